@@ -1,0 +1,32 @@
+# Common settings of every target of the project.
+
+add_library(fg_warnings INTERFACE)
+target_compile_options(fg_warnings INTERFACE -Wall -Wextra -Wpedantic -Wshadow -Wnon-virtual-dtor
+                                             -Wold-style-cast -Wcast-align -Woverloaded-virtual)
+
+if(FG_SANITIZE)
+  add_compile_options(-fsanitize=${FG_SANITIZE} -fno-omit-frame-pointer -fno-sanitize-recover=all)
+  add_link_options(-fsanitize=${FG_SANITIZE})
+endif()
+
+# fg_library(TARGET ALIAS SOURCES ... PUBLIC_DEPS ... PRIVATE_DEPS ...) makes a static library. Types register
+# themselves from static initialisers, so users link the whole archive through ALIAS; modules
+# depend on each other only through those aliases.
+function(fg_library target alias)
+  cmake_parse_arguments(ARG "" "" "SOURCES;PUBLIC_DEPS;PRIVATE_DEPS" ${ARGN})
+  add_library(${target} STATIC ${ARG_SOURCES})
+  target_include_directories(${target} PUBLIC ${PROJECT_SOURCE_DIR})
+  target_link_libraries(${target} PUBLIC ${ARG_PUBLIC_DEPS} PRIVATE fg_warnings ${ARG_PRIVATE_DEPS})
+  string(REPLACE "::" "_" whole ${alias})
+  add_library(${whole} INTERFACE)
+  target_link_libraries(${whole} INTERFACE "$<LINK_LIBRARY:WHOLE_ARCHIVE,${target}>")
+  add_library(${alias} ALIAS ${whole})
+endfunction()
+
+# fg_test(NAME SOURCES ... DEPS ...) makes a GoogleTest executable registered with CTest.
+function(fg_test name)
+  cmake_parse_arguments(ARG "" "" "SOURCES;DEPS" ${ARGN})
+  add_executable(${name} ${ARG_SOURCES})
+  target_link_libraries(${name} PRIVATE fg_warnings ${ARG_DEPS} GTest::gtest GTest::gtest_main)
+  gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 PROPERTIES TIMEOUT 300)
+endfunction()

@@ -1,0 +1,16 @@
+#pragma once
+
+#include "engine/platform/preference_store.h"
+
+namespace engine {
+
+// The process-wide store behind the game's static preference calls. The owner of the store keeps
+// it alive while it is in use and clears it with Use(nullptr) before destroying it.
+class Preferences {
+ public:
+  static void Use(PreferenceStore* store);
+  // Null until a store is in use.
+  static PreferenceStore* Current();
+};
+
+}  // namespace engine
