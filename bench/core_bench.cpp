@@ -40,6 +40,7 @@ constexpr int kObjects = 10000;
 struct PlainPart {
   virtual ~PlainPart() = default;
   virtual void Update() {}
+  virtual void LateUpdate() {}
   int value = 0;
 };
 struct PlainTicker : PlainPart {
@@ -60,7 +61,8 @@ void BM_CreateDestroyObjects(benchmark::State& state) {
       object.AddComponent<Marker>();
       objects.push_back(&object);
     }
-    for (GameObject* object : objects) world.Destroy(object);
+    for (GameObject* object : objects)
+      world.Destroy(object);
     world.Step(1.0 / 60.0);
   }
   state.SetItemsProcessed(state.iterations() * kObjects);
@@ -85,24 +87,31 @@ void BM_CreateDestroyPlain(benchmark::State& state) {
 }
 BENCHMARK(BM_CreateDestroyPlain)->Unit(benchmark::kMillisecond);
 
-// Update dispatch alone: a frame with nothing else to do, per behaviour.
+// A frame with nothing else to do: each behaviour gets Update and LateUpdate.
 void BM_UpdateDispatch(benchmark::State& state) {
   World world;
-  for (int i = 0; i < kObjects; ++i) world.CreateGameObject("Object").AddComponent<Ticker>();
-  world.Step(1.0 / 60.0);  // runs Start
+  for (int i = 0; i < kObjects; ++i)
+    world.CreateGameObject("Object").AddComponent<Ticker>();
+  world.Step(1.0 / 60.0);               // runs Start
   world.clock().fixedDeltaTime = 1e9f;  // no fixed steps in the measured frames
-  for (auto _ : state) world.Step(1.0 / 60.0);
+  for (auto _ : state)
+    world.Step(1.0 / 60.0);
   state.SetItemsProcessed(state.iterations() * kObjects);
 }
 BENCHMARK(BM_UpdateDispatch)->Unit(benchmark::kMicrosecond);
 
 void BM_UpdateDispatchPlain(benchmark::State& state) {
   std::vector<std::unique_ptr<PlainPart>> tickers;
-  for (int i = 0; i < kObjects; ++i) tickers.push_back(std::make_unique<PlainTicker>());
+  for (int i = 0; i < kObjects; ++i)
+    tickers.push_back(std::make_unique<PlainTicker>());
   std::vector<PlainPart*> list;
-  for (auto& ticker : tickers) list.push_back(ticker.get());
+  for (auto& ticker : tickers)
+    list.push_back(ticker.get());
   for (auto _ : state) {
-    for (PlainPart* ticker : list) ticker->Update();
+    for (PlainPart* ticker : list)
+      ticker->Update();
+    for (PlainPart* ticker : list)
+      ticker->LateUpdate();
     benchmark::ClobberMemory();
   }
   state.SetItemsProcessed(state.iterations() * kObjects);
@@ -116,7 +125,8 @@ void BM_RefResolve(benchmark::State& state) {
     refs.emplace_back(&world.CreateGameObject("Object").AddComponent<Ticker>());
   for (auto _ : state) {
     int live = 0;
-    for (const Ref<Ticker>& ref : refs) live += ref.get() != nullptr;
+    for (const Ref<Ticker>& ref : refs)
+      live += ref.get() != nullptr;
     benchmark::DoNotOptimize(live);
   }
   state.SetItemsProcessed(state.iterations() * kObjects);
@@ -133,7 +143,8 @@ void BM_WeakPtrLock(benchmark::State& state) {
   }
   for (auto _ : state) {
     int live = 0;
-    for (const auto& ref : refs) live += ref.lock() != nullptr;
+    for (const auto& ref : refs)
+      live += ref.lock() != nullptr;
     benchmark::DoNotOptimize(live);
   }
   state.SetItemsProcessed(state.iterations() * kObjects);

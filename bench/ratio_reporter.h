@@ -12,8 +12,8 @@ namespace bench {
 
 // One figure set beside its peer: both benchmarks ran the same work in this run.
 struct Comparison {
-  Comparison(std::string label_, std::string subject_, std::string peer_,
-             std::string counter_ = {}, std::string unit_ = "ns")
+  Comparison(std::string label_, std::string subject_, std::string peer_, std::string counter_ = {},
+             std::string unit_ = "ns")
       : label(std::move(label_)),
         subject(std::move(subject_)),
         peer(std::move(peer_)),
@@ -42,7 +42,8 @@ class RatioReporter : public benchmark::ConsoleReporter {
         continue;
       Figures& figures = figures_[run.run_name.function_name];
       figures[""] = run.real_accumulated_time * 1e9 / static_cast<double>(run.iterations);
-      for (const auto& [name, counter] : run.counters) figures[name] = counter.value;
+      for (const auto& [name, counter] : run.counters)
+        figures[name] = counter.value;
     }
     ConsoleReporter::ReportRuns(runs);
   }

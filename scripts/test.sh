@@ -8,3 +8,7 @@ for preset in debug asan; do
   ctest --preset "$preset" -j "$jobs"
 done
 build/debug/apps/flockguard/flockguard validate --content content
+# The game starts, loads scene 0 and plays a few seconds headless.
+prefs="$(mktemp -d)"
+build/asan/apps/flockguard/flockguard --headless --frames 600 --content content --prefs "$prefs/prefs.sqlite3"
+rm -rf "$prefs"

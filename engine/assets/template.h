@@ -14,7 +14,8 @@ class Template final : public Asset {
 
  public:
   Template() = default;
-  Template(std::string name, Json document) : name_(std::move(name)), document_(std::move(document)) {}
+  Template(std::string name, Json document)
+      : name_(std::move(name)), document_(std::move(document)) {}
 
   const std::string& name() const { return name_; }
   // {"template": name, "objects": [...]}

@@ -27,7 +27,6 @@ std::function<void()> CallByName(Behaviour& self, const std::string& method) {
   };
 }
 
-
 }  // namespace
 
 FG_DEFINE_TYPE(Behaviour) {}
@@ -47,10 +46,13 @@ RoutineId Behaviour::StartRoutine(Routine routine) {
   return gameObject().world().routines().Start(*this, std::move(routine));
 }
 
-void Behaviour::StopRoutine(RoutineId id) { gameObject().world().routines().Stop(id); }
+void Behaviour::StopRoutine(RoutineId id) {
+  gameObject().world().routines().Stop(id);
+}
 
-void Behaviour::StopAllRoutines() { gameObject().world().routines().StopAll(handle()); }
-
+void Behaviour::StopAllRoutines() {
+  gameObject().world().routines().StopAll(handle());
+}
 
 void Behaviour::Invoke(std::string method, float delay) {
   auto action = CallByName(*this, method);
@@ -78,7 +80,9 @@ void Behaviour::CancelInvoke(std::string_view name) {
   gameObject().world().routines().StopTagged(handle(), name);
 }
 
-bool Behaviour::IsInvoking() const { return gameObject().world().routines().HasAnyTagged(handle()); }
+bool Behaviour::IsInvoking() const {
+  return gameObject().world().routines().HasAnyTagged(handle());
+}
 
 bool Behaviour::IsInvoking(std::string_view name) const {
   return gameObject().world().routines().HasTagged(handle(), name);

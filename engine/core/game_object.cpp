@@ -8,7 +8,10 @@
 
 namespace engine {
 
-FG_DEFINE_TYPE(GameObject) {}
+// Designers wire callbacks to SetActive.
+FG_DEFINE_TYPE(GameObject) {
+  type.Method("SetActive", &GameObject::SetActive);
+}
 
 GameObject& GameObject::Create(std::string name) {
   return World::Current().CreateGameObject(std::move(name));
@@ -23,7 +26,8 @@ GameObject::GameObject() {
 
 GameObject::~GameObject() {
   // Newest first, the transform last: later components may refer to earlier ones.
-  while (!components_.empty()) components_.pop_back();
+  while (!components_.empty())
+    components_.pop_back();
 }
 
 void GameObject::SetActive(bool active) {

@@ -21,7 +21,8 @@ bool GameObject::Walk(bool includeInactive, Visit&& visit) const {
 template <typename T>
 T* GameObject::GetComponentInChildren(bool includeInactive) const {
   T* found = nullptr;
-  Walk(includeInactive, [&](GameObject& object) { return (found = object.GetComponent<T>()) != nullptr; });
+  Walk(includeInactive,
+       [&](GameObject& object) { return (found = object.GetComponent<T>()) != nullptr; });
   return found;
 }
 

@@ -13,11 +13,17 @@ FG_DEFINE_TYPE(Object) {}
 
 Object::Object() : handle_(ObjectTable::Add(this)), instanceId_(nextInstanceId++) {}
 
-Object::~Object() { ObjectTable::Remove(handle_); }
+Object::~Object() {
+  ObjectTable::Remove(handle_);
+}
 
-const std::string& Object::name() const { return name_; }
+const std::string& Object::name() const {
+  return name_;
+}
 
-void Object::set_name(std::string name) { name_ = std::move(name); }
+void Object::set_name(std::string name) {
+  name_ = std::move(name);
+}
 
 bool IsAlive(const Object* object) {
   return object != nullptr && ObjectTable::IsLive(object->handle());

@@ -7,7 +7,9 @@
 namespace engine {
 namespace {
 
-std::uint32_t RotateLeft(std::uint32_t x, int k) { return (x << k) | (x >> (32 - k)); }
+std::uint32_t RotateLeft(std::uint32_t x, int k) {
+  return (x << k) | (x >> (32 - k));
+}
 
 // splitmix32 spreads a small seed over the whole state.
 std::uint32_t SplitMix(std::uint32_t& x) {
@@ -19,10 +21,13 @@ std::uint32_t SplitMix(std::uint32_t& x) {
 
 }  // namespace
 
-Random::Random(std::uint32_t seed) { InitState(seed); }
+Random::Random(std::uint32_t seed) {
+  InitState(seed);
+}
 
 void Random::InitState(std::uint32_t seed) {
-  for (auto& word : state_) word = SplitMix(seed);
+  for (auto& word : state_)
+    word = SplitMix(seed);
 }
 
 std::uint32_t Random::NextUInt() {
@@ -42,7 +47,9 @@ float Random::value() {
   return static_cast<float>(NextUInt() >> 8) / 16777215.0f;
 }
 
-float Random::Range(float min, float max) { return min + (max - min) * value(); }
+float Random::Range(float min, float max) {
+  return min + (max - min) * value();
+}
 
 int Random::Range(int min, int max) {
   if (max <= min) return min;
@@ -65,7 +72,9 @@ Vector3 Random::onUnitSphere() {
   return {r * std::cos(angle), r * std::sin(angle), z};
 }
 
-Vector3 Random::insideUnitSphere() { return onUnitSphere() * std::cbrt(value()); }
+Vector3 Random::insideUnitSphere() {
+  return onUnitSphere() * std::cbrt(value());
+}
 
 Quaternion Random::rotation() {
   // Shoemake's uniform random rotation.
@@ -74,10 +83,12 @@ Quaternion Random::rotation() {
   const float u3 = Range(0.0f, 2.0f * 3.14159265f);
   const float a = std::sqrt(1.0f - u1);
   const float b = std::sqrt(u1);
-  return Normalized(MakeQuaternion(a * std::sin(u2), a * std::cos(u2), b * std::sin(u3),
-                                   b * std::cos(u3)));
+  return Normalized(
+      MakeQuaternion(a * std::sin(u2), a * std::cos(u2), b * std::sin(u3), b * std::cos(u3)));
 }
 
-Random& Random::Current() { return World::Current().random(); }
+Random& Random::Current() {
+  return World::Current().random();
+}
 
 }  // namespace engine

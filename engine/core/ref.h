@@ -43,8 +43,8 @@ class Ref {
   Ref(T* target)          // NOLINT(google-explicit-constructor)
       : target_(target), handle_(detail::HandleOf(target)) {}
   template <typename U>
-    requires std::is_convertible_v<U*, T*>
-  Ref(const Ref<U>& other)  // NOLINT(google-explicit-constructor)
+  requires std::is_convertible_v<U*, T*> Ref(
+      const Ref<U>& other)  // NOLINT(google-explicit-constructor)
       : Ref(static_cast<T*>(other.get())) {}
 
   T* get() const { return ObjectTable::IsLive(handle_) ? target_ : nullptr; }

@@ -25,9 +25,8 @@ struct FieldCodec<Ref<T>> {
 
   static bool Read(const Json& json, Ref<T>& value, ReadContext& context) {
     if constexpr (std::is_base_of_v<Reflected, T>) {
-      return context.RequestReference(json, T::StaticType(), [&value](Reflected* target) {
-        value = dynamic_cast<T*>(target);
-      });
+      return context.RequestReference(
+          json, T::StaticType(), [&value](Reflected* target) { value = dynamic_cast<T*>(target); });
     } else {
       const std::string path = context.path().ToString();
       return context.RequestReference(json, [&value, path](Reflected* target) {

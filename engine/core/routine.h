@@ -78,7 +78,8 @@ struct NextFrame : detail::WaitAwaiter {
 struct WaitSeconds : detail::WaitAwaiter {
   explicit WaitSeconds(double seconds);
 };
-// co_await WaitRealtime{t}: resume once t seconds of real time have passed, whatever the time scale.
+// co_await WaitRealtime{t}: resume once t seconds of real time have passed, whatever the time
+// scale.
 struct WaitRealtime : detail::WaitAwaiter {
   explicit WaitRealtime(double seconds);
 };

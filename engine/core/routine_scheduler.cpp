@@ -8,10 +8,13 @@
 
 namespace engine {
 
-RoutineScheduler::~RoutineScheduler() { Clear(); }
+RoutineScheduler::~RoutineScheduler() {
+  Clear();
+}
 
 void RoutineScheduler::Clear() {
-  while (!routines_.empty()) routines_.pop_back();
+  while (!routines_.empty())
+    routines_.pop_back();
 }
 
 RoutineId RoutineScheduler::Start(const Behaviour& owner, Routine routine, std::string tag) {

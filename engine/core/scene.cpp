@@ -12,7 +12,8 @@ Scene::Scene(std::string name, int buildIndex, std::string path)
 
 Scene::~Scene() {
   // Newest first, so children go before the parents they were made under.
-  while (!objects_.empty()) objects_.pop_back();
+  while (!objects_.empty())
+    objects_.pop_back();
 }
 
 std::vector<GameObject*> Scene::GetRootGameObjects() const {
@@ -31,6 +32,8 @@ std::vector<GameObject*> Scene::GetAllGameObjects() const {
   return all;
 }
 
-std::size_t Scene::objectCount() const { return objects_.size() - emptySlots_; }
+std::size_t Scene::objectCount() const {
+  return objects_.size() - emptySlots_;
+}
 
 }  // namespace engine

@@ -20,7 +20,8 @@ SceneManager::SceneManager(World& world, SceneSource& source, std::vector<std::s
 
 SceneManager::~SceneManager() {
   world_.RemoveEndOfFrameTask(endOfFrameTask_);
-  for (Load& load : queue_) world_.DiscardDetached(std::move(load.scene));
+  for (Load& load : queue_)
+    world_.DiscardDetached(std::move(load.scene));
   if (current == this) current = previous_;
 }
 
@@ -33,7 +34,9 @@ int SceneManager::sceneCountInBuildSettings() {
   return static_cast<int>(Current().buildList_.size());
 }
 
-Scene& SceneManager::GetActiveScene() { return Current().world_.activeScene(); }
+Scene& SceneManager::GetActiveScene() {
+  return Current().world_.activeScene();
+}
 
 std::string SceneManager::NameOfBuildIndex(int index) {
   const auto& list = Current().buildList_;
@@ -85,7 +88,8 @@ bool SceneManager::LoadNow(int buildIndex) {
   if (!CheckIndex(buildIndex)) return false;
   Load load{buildIndex, nullptr, nullptr, nullptr};
   BeginLoad(load);
-  while (!load.job->done()) load.job->Advance();
+  while (!load.job->done())
+    load.job->Advance();
   if (!load.job->error().empty()) {
     Fail(load);
     return false;
@@ -101,8 +105,8 @@ void SceneManager::BeginLoad(Load& load) {
 }
 
 void SceneManager::Fail(Load& load) {
-  Log::Error("Scene {} ('{}') was not loaded: {}", load.buildIndex, NameOfBuildIndex(load.buildIndex),
-             load.job->error());
+  Log::Error("Scene {} ('{}') was not loaded: {}", load.buildIndex,
+             NameOfBuildIndex(load.buildIndex), load.job->error());
   if (load.operation) {
     load.operation->error_ = load.job->error();
     load.operation->done_ = true;
@@ -124,7 +128,8 @@ void SceneManager::EndOfFrame() {
       if (!load.operation->allowSceneActivation) return;
     }
   } else {
-    while (!load.job->done()) load.job->Advance();
+    while (!load.job->done())
+      load.job->Advance();
   }
   // Out of the queue first: unloading the old scene runs callbacks that may queue new loads.
   Load finished = std::move(load);

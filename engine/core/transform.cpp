@@ -89,8 +89,8 @@ Vector3 Transform::InverseTransformVector(const Vector3& vector) const {
 }
 
 void Transform::Translate(const Vector3& translation, Space relativeTo) {
-  set_position(position() + (relativeTo == Space::Self ? TransformDirection(translation)
-                                                        : translation));
+  set_position(position() +
+               (relativeTo == Space::Self ? TransformDirection(translation) : translation));
 }
 
 void Transform::Rotate(const Vector3& eulerDegrees, Space relativeTo) {
@@ -122,7 +122,8 @@ void Transform::LookAt(const Vector3& worldPosition, const Vector3& worldUp) {
 
 Transform& Transform::root() {
   Transform* top = this;
-  while (top->parent_) top = top->parent_;
+  while (top->parent_)
+    top = top->parent_;
   return *top;
 }
 
@@ -197,7 +198,8 @@ Transform* Transform::Find(std::string_view path) const {
 }
 
 void Transform::DetachChildren() {
-  while (!children_.empty()) children_.back()->SetParent(nullptr, true);
+  while (!children_.empty())
+    children_.back()->SetParent(nullptr, true);
 }
 
 void Transform::LocalChanged() {
@@ -210,7 +212,8 @@ void Transform::MarkWorldDirty() {
   ++poseVersion_;
   hasChanged = true;
   worldDirty_ = true;
-  for (Transform* child : children_) child->MarkWorldDirty();
+  for (Transform* child : children_)
+    child->MarkWorldDirty();
 }
 
 void Transform::UpdateWorld() const {

@@ -29,7 +29,8 @@ World::~World() {
   // Objects go without callbacks: the world is torn down, not played.
   routines_.Clear();
   for (Scene* scene : {activeScene_, persistentScene_}) {
-    for (auto it = scene->objects_.rbegin(); it != scene->objects_.rend(); ++it) it->reset();
+    for (auto it = scene->objects_.rbegin(); it != scene->objects_.rend(); ++it)
+      it->reset();
   }
   if (current == this) current = previousCurrent_;
 }
@@ -39,7 +40,9 @@ World& World::Current() {
   return *current;
 }
 
-bool World::HasCurrent() { return current != nullptr; }
+bool World::HasCurrent() {
+  return current != nullptr;
+}
 
 GameObject& World::CreateGameObject(std::string name, Transform* parent) {
   // GameObject's constructor is private so that objects are only ever made here.
@@ -95,8 +98,7 @@ void World::DestroyImmediate(Object* object) {
 void World::DontDestroyOnLoad(GameObject& object) {
   GameObject& root = object.transform().root().gameObject();
   if (&root != &object) {
-    Log::Warning("DontDestroyOnLoad only works for root objects; '{}' has a parent",
-                 object.name());
+    Log::Warning("DontDestroyOnLoad only works for root objects; '{}' has a parent", object.name());
     return;
   }
   MoveToScene(root, *persistentScene_);
@@ -137,7 +139,8 @@ std::unique_ptr<Scene> World::CreateDetachedScene(std::string name, int buildInd
 
 void World::AttachAsActive(std::unique_ptr<Scene> scene) {
   // The old scene's objects get their callbacks while the world is still whole.
-  for (GameObject* root : activeScene_->GetRootGameObjects()) DestroyNow(*root);
+  for (GameObject* root : activeScene_->GetRootGameObjects())
+    DestroyNow(*root);
   CompactScene(*activeScene_);
   activeSceneOwner_ = std::move(scene);
   activeScene_ = activeSceneOwner_.get();
@@ -152,12 +155,15 @@ void World::AttachAsActive(std::unique_ptr<Scene> scene) {
   }
   Activate(objects);
   auto listeners = sceneLoadedListeners_;
-  for (auto& listener : listeners) listener.callback(*activeScene_);
+  for (auto& listener : listeners)
+    listener.callback(*activeScene_);
 }
 
 void World::DiscardDetached(std::unique_ptr<Scene> scene) {
   if (!scene) return;
-  for (auto it = scene->objects_.rbegin(); it != scene->objects_.rend(); ++it) it->reset();
+  // Their behaviours are registered with the world already; destruction releases them. None of
+  // them had a callback, so none gets one now.
+  for (GameObject* root : scene->GetRootGameObjects()) DestroyNow(*root);
 }
 
 World::CreationScope::CreationScope(World& world, Scene& scene)
@@ -165,9 +171,13 @@ World::CreationScope::CreationScope(World& world, Scene& scene)
   world_.creationScene_ = &scene;
 }
 
-World::CreationScope::~CreationScope() { world_.creationScene_ = previous_; }
+World::CreationScope::~CreationScope() {
+  world_.creationScene_ = previous_;
+}
 
-World::Batch::Batch(World& world) : world_(world) { ++world_.batchDepth_; }
+World::Batch::Batch(World& world) : world_(world) {
+  ++world_.batchDepth_;
+}
 
 World::Batch::~Batch() {
   if (--world_.batchDepth_ > 0) return;
@@ -240,7 +250,8 @@ void World::MoveToScene(GameObject& root, Scene& scene) {
 void World::CompactScene(Scene& scene) {
   if (scene.emptySlots_ == 0) return;
   std::erase_if(scene.objects_, [](const auto& object) { return object == nullptr; });
-  for (std::size_t i = 0; i < scene.objects_.size(); ++i) scene.objects_[i]->sceneIndex_ = i;
+  for (std::size_t i = 0; i < scene.objects_.size(); ++i)
+    scene.objects_[i]->sceneIndex_ = i;
   scene.emptySlots_ = 0;
 }
 

@@ -218,9 +218,15 @@ T* World::FindObjectOfType(bool includeInactive) const {
 }
 
 // Facades over the current world, named as game code expects them.
-inline void Destroy(Object* object, float delay = 0) { World::Current().Destroy(object, delay); }
-inline void DestroyImmediate(Object* object) { World::Current().DestroyImmediate(object); }
-inline void DontDestroyOnLoad(GameObject& object) { World::Current().DontDestroyOnLoad(object); }
+inline void Destroy(Object* object, float delay = 0) {
+  World::Current().Destroy(object, delay);
+}
+inline void DestroyImmediate(Object* object) {
+  World::Current().DestroyImmediate(object);
+}
+inline void DontDestroyOnLoad(GameObject& object) {
+  World::Current().DontDestroyOnLoad(object);
+}
 template <typename T>
 std::vector<T*> FindObjectsOfType(bool includeInactive = false) {
   return World::Current().FindObjectsOfType<T>(includeInactive);

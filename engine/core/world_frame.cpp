@@ -44,7 +44,8 @@ void World::Step(double realDeltaSeconds) {
   // 9. Deferred destruction, then scene loads (whose unloading may destroy more).
   FlushDestroyed();
   auto tasks = endOfFrameTasks_;
-  for (auto& task : tasks) task.callback();
+  for (auto& task : tasks)
+    task.callback();
   FlushDestroyed();
 }
 

@@ -39,7 +39,9 @@ void World::OnBehaviourEnabledChanged(Behaviour& behaviour) {
   }
 }
 
-void World::OnActiveSelfChanged(GameObject& object) { RefreshActive(object); }
+void World::OnActiveSelfChanged(GameObject& object) {
+  RefreshActive(object);
+}
 
 void World::OnParentChanged(GameObject& object) {
   Transform* parent = object.transform().parent();
@@ -58,7 +60,8 @@ void World::RefreshActive(GameObject& root) {
     if (active == object.activeInHierarchy_) return;
     object.activeInHierarchy_ = active;
     changed.push_back(&object);
-    for (Transform* child : object.transform().children()) self(self, child->gameObject());
+    for (Transform* child : object.transform().children())
+      self(self, child->gameObject());
   };
   visit(visit, root);
   if (changed.empty() || root.awaitingAwake_ || root.destroying_) return;
@@ -137,7 +140,8 @@ void World::DestroyNow(GameObject& root) {
     return false;
   });
   // Marked objects are never freed by another path, so the raw pointers stay good until the end.
-  for (GameObject* object : subtree) object->destroying_ = true;
+  for (GameObject* object : subtree)
+    object->destroying_ = true;
 
   if (!root.awaitingAwake_) {
     for (GameObject* object : subtree) {
@@ -148,8 +152,7 @@ void World::DestroyNow(GameObject& root) {
     // Children go before their parents, as they were made after them.
     for (auto it = subtree.rbegin(); it != subtree.rend(); ++it) {
       for (const Ref<Behaviour>& behaviour : BehavioursOf(**it)) {
-        if (behaviour && behaviour->awoken_)
-          Call(*behaviour, "OnDestroy", &Behaviour::OnDestroy);
+        if (behaviour && behaviour->awoken_) Call(*behaviour, "OnDestroy", &Behaviour::OnDestroy);
       }
     }
   }
@@ -213,7 +216,8 @@ void World::FlushDestroyed() {
     }
   }
   CompactBehaviours();
-  for (Scene* scene : attachedScenes_) CompactScene(*scene);
+  for (Scene* scene : attachedScenes_)
+    CompactScene(*scene);
 }
 
 void World::CompactBehaviours() {
@@ -221,7 +225,8 @@ void World::CompactBehaviours() {
   if (dispatchDepth_ > 0 || emptyBehaviourSlots_ == 0) return;
   if (emptyBehaviourSlots_ * 4 < behaviours_.size() && emptyBehaviourSlots_ < 64) return;
   std::erase(behaviours_, nullptr);
-  for (std::size_t i = 0; i < behaviours_.size(); ++i) behaviours_[i]->worldIndex_ = i;
+  for (std::size_t i = 0; i < behaviours_.size(); ++i)
+    behaviours_[i]->worldIndex_ = i;
   emptyBehaviourSlots_ = 0;
 }
 

@@ -53,7 +53,8 @@ void Log::Write(LogLevel level, std::string message) {
   LogEntry entry{level, std::move(message)};
   // A listener may remove itself while being called.
   auto listeners = state.listeners;
-  for (auto& [id, listener] : listeners) listener(entry);
+  for (auto& [id, listener] : listeners)
+    listener(entry);
 }
 
 int Log::AddListener(Listener listener) {
@@ -68,12 +69,16 @@ void Log::RemoveListener(int id) {
   std::erase_if(listeners, [id](const auto& entry) { return entry.first == id; });
 }
 
-void Log::SetPrintLevel(LogLevel level) { State().printLevel = level; }
+void Log::SetPrintLevel(LogLevel level) {
+  State().printLevel = level;
+}
 
 LogCapture::LogCapture()
     : listenerId_(Log::AddListener([this](const LogEntry& entry) { entries_.push_back(entry); })) {}
 
-LogCapture::~LogCapture() { Log::RemoveListener(listenerId_); }
+LogCapture::~LogCapture() {
+  Log::RemoveListener(listenerId_);
+}
 
 int LogCapture::Count(LogLevel level, std::string_view text) const {
   return static_cast<int>(std::count_if(entries_.begin(), entries_.end(), [&](const LogEntry& e) {

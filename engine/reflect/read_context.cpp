@@ -53,7 +53,7 @@ void ReadContext::ResolveReferences(ReferenceResolver& resolver) {
   std::vector<ReferenceRequest> requests = std::move(requests_);
   requests_.clear();
   for (ReferenceRequest& request : requests) {
-    Reflected* target = resolver.Resolve(request.id);
+    Reflected* target = resolver.ResolveAs(request.id, request.expected);
     if (target == nullptr) {
       ErrorAt(request.path, fmt::format("unknown id '{}'", request.id));
     } else if (request.expected != nullptr && !target->GetType().IsA(*request.expected)) {

@@ -93,9 +93,9 @@ TEST_F(Lifecycle, DestroyTakesEffectAtTheEndOfTheFrameChildrenBeforeParents) {
   EXPECT_TRUE(parentRef) << "still there until the end of the frame";
   EXPECT_TRUE(calls.empty());
   Step();
-  EXPECT_EQ(calls, (CallLog{"P.FixedUpdate", "C.FixedUpdate", "P.Update", "C.Update",
-                            "P.LateUpdate", "C.LateUpdate", "P.OnDisable", "C.OnDisable",
-                            "C.OnDestroy", "P.OnDestroy"}));
+  EXPECT_EQ(calls,
+            (CallLog{"P.FixedUpdate", "C.FixedUpdate", "P.Update", "C.Update", "P.LateUpdate",
+                     "C.LateUpdate", "P.OnDisable", "C.OnDisable", "C.OnDestroy", "P.OnDestroy"}));
   EXPECT_FALSE(parentRef);
   EXPECT_EQ(world.behaviourCount(), 0u);
 }
@@ -167,9 +167,7 @@ TEST_F(Lifecycle, DestroyImmediateOfALaterBehaviourInsideUpdateSkipsIt) {
 TEST_F(Lifecycle, ExceptionInOneUpdateIsLoggedAndTheOthersRun) {
   GameObject& faulty = MakeWithRecorder("Faulty");
   MakeWithRecorder("Healthy");
-  faulty.GetComponent<Recorder>()->onUpdate = [](Recorder&) {
-    throw std::runtime_error("broken");
-  };
+  faulty.GetComponent<Recorder>()->onUpdate = [](Recorder&) { throw std::runtime_error("broken"); };
   Step(3);
   EXPECT_EQ(log.Count(LogLevel::Error, "Exception in Recorder.Update of 'Faulty': broken"), 3);
   EXPECT_EQ(std::count(calls.begin(), calls.end(), "Healthy.Update"), 3);

@@ -100,8 +100,7 @@ TEST_P(RoutinesUnderTimeScale, ScaledWaitsFollowGameTimeAndRealtimeWaitsDoNot) {
 
 INSTANTIATE_TEST_SUITE_P(TimeScales, RoutinesUnderTimeScale,
                          ::testing::Values(TimeScaleCase{1.0f, true}, TimeScaleCase{0.5f, true},
-                                           TimeScaleCase{0.1f, false},
-                                           TimeScaleCase{0.0f, false}));
+                                           TimeScaleCase{0.1f, false}, TimeScaleCase{0.0f, false}));
 
 TEST_F(Routines, RunAtOnceUpToTheirFirstWaitThenOncePerFrame) {
   Behaviour& host = MakeHost(world);
@@ -176,10 +175,10 @@ TEST_F(Routines, AwaitingARoutineRunsItToItsEnd) {
   Behaviour& host = MakeHost(world);
   host.StartRoutine(Outer(&calls));
   Step(2);
-  EXPECT_EQ(calls, (CallLog{"Host.Awake", "Host.OnEnable", "outer begins", "inner begins",
-                            "Host.Start", "Host.Update", "inner ends", "outer goes on",
-                            "Host.LateUpdate", "Host.FixedUpdate", "Host.Update",
-                            "Host.LateUpdate"}));
+  EXPECT_EQ(calls,
+            (CallLog{"Host.Awake", "Host.OnEnable", "outer begins", "inner begins", "Host.Start",
+                     "Host.Update", "inner ends", "outer goes on", "Host.LateUpdate",
+                     "Host.FixedUpdate", "Host.Update", "Host.LateUpdate"}));
 }
 
 TEST_F(Routines, StoppingAnOuterRoutineReleasesTheNestedOne) {
@@ -230,8 +229,10 @@ TEST_F(Routines, EndOfFrameAndFixedStepResumeAtTheirPoints) {
 TEST_F(Routines, InvokeCallsAfterTheDelayAndCancelStopsIt) {
   Behaviour& host = MakeHost(world);
   int fired = 0, cancelled = 0;
-  host.Invoke("Fire", [&] { ++fired; }, 0.1f);
-  host.Invoke("Cancelled", [&] { ++cancelled; }, 0.1f);
+  host.Invoke(
+      "Fire", [&] { ++fired; }, 0.1f);
+  host.Invoke(
+      "Cancelled", [&] { ++cancelled; }, 0.1f);
   EXPECT_TRUE(host.IsInvoking("Fire"));
   host.CancelInvoke("Cancelled");
   Step(5);
@@ -256,7 +257,9 @@ class Bumper : public Behaviour {
   int bumps = 0;
 };
 
-FG_DEFINE_TYPE(Bumper) { type.Method("Bump", &Bumper::Bump); }
+FG_DEFINE_TYPE(Bumper) {
+  type.Method("Bump", &Bumper::Bump);
+}
 
 namespace {
 

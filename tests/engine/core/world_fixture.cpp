@@ -5,7 +5,11 @@
 namespace engine::test {
 FG_DEFINE_TYPE(Recorder) {}
 
-WorldTest::WorldTest() { Recorder::sink = &calls; }
+WorldTest::WorldTest() {
+  Recorder::sink = &calls;
+}
 
-WorldTest::~WorldTest() { Recorder::sink = nullptr; }
+WorldTest::~WorldTest() {
+  Recorder::sink = nullptr;
+}
 }  // namespace engine::test

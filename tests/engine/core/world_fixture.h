@@ -24,7 +24,8 @@ class WorldTest : public ::testing::Test {
   static constexpr double kFrame = 1.0 / 60.0;
 
   void Step(int frames = 1, double seconds = kFrame) {
-    for (int i = 0; i < frames; ++i) world.Step(seconds);
+    for (int i = 0; i < frames; ++i)
+      world.Step(seconds);
   }
 
   // The log from `from` on, to look at one step of a test.

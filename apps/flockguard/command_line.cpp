@@ -1,0 +1,44 @@
+#include "apps/flockguard/command_line.h"
+
+#include <CLI/CLI.hpp>
+
+#include <algorithm>
+
+namespace flockguard {
+
+std::optional<Options> ParseCommandLine(const std::vector<std::string>& arguments, int& exitCode) {
+  Options options;
+  CLI::App app("Flockguard: save the little ones on their way to the finish.", "flockguard");
+  bool headless = false;
+  app.add_option("--content", options.content, "Content folder")->capture_default_str();
+  app.add_option("--prefs", options.prefs,
+                 "File of the player's stored values (default: the user's data folder)");
+  app.add_flag("--headless", headless, "Play without a window, at a fixed frame time");
+  app.add_option("--frames", options.frames, "Frames to play headless")
+      ->check(CLI::PositiveNumber)
+      ->capture_default_str();
+  app.add_option("--frame-time", options.frameTime, "Seconds per headless frame")
+      ->check(CLI::Range(1e-4, 1.0))
+      ->capture_default_str();
+  app.add_option("--seed", options.seed, "Seed of the random generator")->capture_default_str();
+  CLI::App* validate = app.add_subcommand("validate", "Check every scene, template and asset");
+  validate->add_option("--content", options.content, "Content folder")->capture_default_str();
+
+  // CLI11 takes the arguments last first.
+  std::vector<std::string> reversed(arguments.rbegin(), arguments.rend());
+  try {
+    app.parse(reversed);
+  } catch (const CLI::ParseError& error) {
+    exitCode = app.exit(error);
+    return std::nullopt;
+  }
+  if (validate->parsed()) {
+    options.mode = Options::Mode::Validate;
+  } else if (headless) {
+    options.mode = Options::Mode::Headless;
+  }
+  exitCode = 0;
+  return options;
+}
+
+}  // namespace flockguard

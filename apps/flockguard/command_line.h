@@ -1,0 +1,23 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace flockguard {
+
+struct Options {
+  enum class Mode { Play, Headless, Validate };
+  Mode mode = Mode::Play;
+  std::string content = "content";
+  std::string prefs;  // empty: the user's data folder
+  long frames = 600;
+  double frameTime = 1.0 / 60.0;
+  unsigned seed = 1;
+};
+
+// The options, or nothing when the program should end at once with `exitCode` (after --help, or
+// a wrong option, which is reported on stderr).
+std::optional<Options> ParseCommandLine(const std::vector<std::string>& arguments, int& exitCode);
+
+}  // namespace flockguard

@@ -1,0 +1,14 @@
+#pragma once
+
+#include "apps/flockguard/command_line.h"
+
+namespace flockguard {
+
+// Starts the game from scene 0 of the build list and plays until it quits or, headless, until
+// the frames are played. Returns the process exit code.
+int Play(const Options& options);
+
+// Prints every problem of the content folder; non-zero if there is any.
+int Validate(const Options& options);
+
+}  // namespace flockguard
