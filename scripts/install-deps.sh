@@ -6,6 +6,9 @@ packages=(
   build-essential cmake ninja-build pkg-config clang clang-format
   libglm-dev nlohmann-json3-dev libspdlog-dev libfmt-dev libcli11-dev libsqlite3-dev sqlite3
   libgtest-dev libgmock-dev libbenchmark-dev
+  libbullet-dev librecast-dev
+  libsdl2-dev libsdl2-mixer-dev libepoxy-dev libegl-dev libgles-dev libegl-mesa0 libgl1-mesa-dri
+  libstb-dev libboost-dev
 )
 
 missing=()

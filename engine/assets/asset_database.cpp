@@ -1,6 +1,9 @@
 #include "engine/assets/asset_database.h"
 
+#include <algorithm>
+#include <cctype>
 #include <fstream>
+#include <iterator>
 #include <sstream>
 #include <stdexcept>
 
@@ -17,6 +20,29 @@ namespace {
 
 AssetDatabase* current = nullptr;
 
+struct RegisteredLoader {
+  const TypeInfo* type;
+  AssetDatabase::FileLoader load;
+};
+
+std::string LowerCase(std::string text) {
+  std::transform(text.begin(), text.end(), text.begin(),
+                 [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+  return text;
+}
+
+// Filled by static initialisers of the modules, so it must exist before any of them runs.
+std::unordered_map<std::string, RegisteredLoader>& FileLoaders() {
+  static std::unordered_map<std::string, RegisteredLoader> loaders;
+  return loaders;
+}
+
+const RegisteredLoader* FileLoaderFor(std::string_view path) {
+  const std::string extension = LowerCase(std::filesystem::path(path).extension().string());
+  const auto found = FileLoaders().find(extension);
+  return found != FileLoaders().end() ? &found->second : nullptr;
+}
+
 // Asset files hold no objects, so any {"$ref"} in one names nothing.
 class NoObjects final : public ReferenceResolver {
  public:
@@ -24,6 +50,11 @@ class NoObjects final : public ReferenceResolver {
 };
 
 }  // namespace
+
+void AssetDatabase::RegisterFileLoader(std::string extension, const TypeInfo& type,
+                                       FileLoader loader) {
+  FileLoaders()[LowerCase(std::move(extension))] = RegisteredLoader{&type, std::move(loader)};
+}
 
 AssetDatabase::AssetDatabase(std::filesystem::path root)
     : root_(std::move(root)), previous_(current) {
@@ -79,40 +110,40 @@ std::optional<Json> AssetDatabase::ReadDocument(std::string_view path, std::stri
 
 std::shared_ptr<Reflected> AssetDatabase::Load(std::string_view path, const TypeInfo& expected,
                                                ReadContext* context) {
+  std::vector<std::string> problems;
+  std::shared_ptr<Reflected> asset = Load(path, expected, problems);
+  // Each problem names the asset's file and place already; a referring document adds its own.
+  for (const std::string& problem : problems) {
+    if (context) {
+      context->Error("in asset {}", problem);
+    } else {
+      Log::Error("{}", problem);
+    }
+  }
+  return asset;
+}
+
+std::shared_ptr<Reflected> AssetDatabase::Load(std::string_view path, const TypeInfo& expected,
+                                               std::vector<std::string>& problems) {
   const std::string key(path);
   if (auto found = loaded_.find(key); found != loaded_.end()) {
     if (found->second->GetType().IsA(expected)) return found->second;
-    const std::string message = fmt::format("expected a {} asset, '{}' is a {}", expected.name(),
-                                            path, found->second->GetType().name());
-    if (context) {
-      context->Error(message);
-    } else {
-      Log::Error("{}", message);
-    }
+    problems.push_back(fmt::format("{}: expected a {} asset, found a {}", path, expected.name(),
+                                   found->second->GetType().name()));
     return nullptr;
   }
   if (loading_.count(key) > 0) {
-    const std::string message = fmt::format("asset '{}' refers to itself", path);
-    if (context) {
-      context->Error(message);
-    } else {
-      Log::Error("{}", message);
-    }
+    problems.push_back(fmt::format("{}: the asset refers to itself", path));
     return nullptr;
   }
   ReadContext own(key);
+  std::vector<std::string> found;
   loading_.insert(key);
-  std::shared_ptr<Reflected> asset = LoadFresh(key, expected, own);
+  std::shared_ptr<Reflected> asset = LoadFresh(key, expected, own, found);
   loading_.erase(key);
-  if (own.HasErrors()) {
-    // The asset's own file is named in each message; pass them on as they are.
-    for (const std::string& error : own.errors()) {
-      if (context) {
-        context->Error("in asset {}", error);
-      } else {
-        Log::Error("{}", error);
-      }
-    }
+  found.insert(found.end(), own.errors().begin(), own.errors().end());
+  if (!found.empty()) {
+    problems.insert(problems.end(), found.begin(), found.end());
     return nullptr;
   }
   loaded_.emplace(key, asset);
@@ -120,12 +151,13 @@ std::shared_ptr<Reflected> AssetDatabase::Load(std::string_view path, const Type
 }
 
 std::shared_ptr<Reflected> AssetDatabase::LoadFresh(const std::string& path,
-                                                    const TypeInfo& expected,
-                                                    ReadContext& context) {
+                                                    const TypeInfo& expected, ReadContext& context,
+                                                    std::vector<std::string>& problems) {
+  if (FileLoaderFor(path) != nullptr) return LoadWithFileLoader(path, expected, context);
   std::string error;
   std::optional<Json> document = ReadDocument(path, error);
   if (!document) {
-    context.Error("{}", error);
+    problems.push_back(std::move(error));
     return nullptr;
   }
   if (document->is_object() && document->contains("objects")) {
@@ -160,6 +192,36 @@ std::shared_ptr<Reflected> AssetDatabase::LoadFresh(const std::string& path,
   ReadFields(*made, *document, context);
   NoObjects noObjects;
   context.ResolveReferences(noObjects);
+  return made;
+}
+
+std::shared_ptr<Reflected> AssetDatabase::LoadWithFileLoader(const std::string& path,
+                                                             const TypeInfo& expected,
+                                                             ReadContext& context) {
+  const RegisteredLoader& loader = *FileLoaderFor(path);
+  if (!loader.type->IsA(expected)) {
+    context.Error("expected a {} asset, found a {} file", expected.name(), loader.type->name());
+    return nullptr;
+  }
+  std::string error;
+  const std::filesystem::path file = FileOf(path, error);
+  if (file.empty()) {
+    context.Error("{}", error);
+    return nullptr;
+  }
+  std::ifstream in(file, std::ios::binary);
+  if (!in) {
+    context.Error("cannot open the file");
+    return nullptr;
+  }
+  const std::vector<std::uint8_t> bytes{std::istreambuf_iterator<char>(in),
+                                        std::istreambuf_iterator<char>()};
+  std::shared_ptr<Asset> made = loader.load(bytes, path, context);
+  if (made == nullptr) {
+    if (!context.HasErrors()) context.Error("the {} loader made nothing", loader.type->name());
+    return nullptr;
+  }
+  made->SetPath(path);
   return made;
 }
 

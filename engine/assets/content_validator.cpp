@@ -41,15 +41,8 @@ void CheckScene(World& world, JsonSceneSource& source, const std::string& path,
 
 void CheckTemplate(World& world, AssetDatabase& assets, const std::string& path,
                    std::vector<std::string>& problems) {
-  ReadContext context(path);
   auto source =
-      std::static_pointer_cast<Template>(assets.Load(path, Template::StaticType(), &context));
-  Append(problems, [&] {
-    std::string all;
-    for (const auto& e : context.errors())
-      all += e + "\n";
-    return all;
-  }());
+      std::static_pointer_cast<Template>(assets.Load(path, Template::StaticType(), problems));
   if (!source) return;
   std::unique_ptr<Scene> scratch = world.CreateDetachedScene(path, -1, path);
   World::CreationScope scope(world, *scratch);
@@ -101,10 +94,7 @@ std::vector<std::string> ValidateContent(const std::filesystem::path& root) {
     } else if (document->is_object() && document->contains("objects")) {
       CheckTemplate(world, assets, path, problems);
     } else {
-      ReadContext context(path);
-      assets.Load(path, Asset::StaticType(), &context);
-      for (const auto& problem : context.errors())
-        problems.push_back(problem);
+      assets.Load(path, Asset::StaticType(), problems);
     }
   }
   return problems;

@@ -103,7 +103,10 @@ GameObject* DocumentBuilder::BuildObject(const Json& entry) {
                        "components"});
   Transform* parent = ParentOf(entry);
   GameObject& object = world_.CreateGameObject("GameObject", parent);
-  if (entry.contains("id") && entry["id"].is_string()) Register(entry["id"], object);
+  if (entry.contains("id") && entry["id"].is_string()) {
+    ReadScope scope(context_, "id");
+    Register(entry["id"], object);
+  }
   ApplyObjectMembers(object, entry);
   if (entry.contains("components")) AddComponents(object, entry["components"]);
   return &object;
@@ -145,6 +148,7 @@ GameObject* DocumentBuilder::BuildInstance(const Json& entry) {
   GameObject& root = *inner.root();
   if (Transform* parent = ParentOf(entry)) root.transform().SetParent(parent, false);
   if (entry.contains("id") && entry["id"].is_string()) {
+    ReadScope scope(context_, "id");
     const std::string id = entry["id"];
     Register(id, root);
     // The instance's own objects are named from outside as "<instance id>/<inner id>".
@@ -341,10 +345,7 @@ void DocumentBuilder::ApplyOverrides(GameObject& root, const Json& overrides) {
 
 void DocumentBuilder::Register(const std::string& id, Object& target) {
   auto [where, added] = ids_.emplace(id, &target);
-  if (!added) {
-    ReadScope scope(context_, "id");
-    context_.Error("the id '{}' is used twice in this file", id);
-  }
+  if (!added) context_.Error("the id '{}' is used twice in this file", id);
 }
 
 void DocumentBuilder::Finish() {

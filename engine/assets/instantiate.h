@@ -14,11 +14,11 @@ class Transform;
 // after the original with "(Clone)". Null, with the problems logged, if the copy cannot be built;
 // nothing of it is left behind then.
 //
-// Under a parent the template's root keeps its local pose relative to that parent.
+// Under a parent the copy's root keeps its local pose relative to that parent; without one a
+// live object's copy keeps the original's world pose. A given pose is a world pose.
 GameObject* Instantiate(const Template& source, Transform* parent = nullptr);
 GameObject* Instantiate(const Template& source, const Vector3& position, const Quaternion& rotation,
                         Transform* parent = nullptr);
-// A live object keeps its world pose unless given one.
 GameObject* Instantiate(const GameObject& original, Transform* parent = nullptr);
 GameObject* Instantiate(const GameObject& original, const Vector3& position,
                         const Quaternion& rotation, Transform* parent = nullptr);

@@ -210,6 +210,7 @@ void Transform::LocalChanged() {
 void Transform::MarkWorldDirty() {
   // Descendants follow even when already dirty: their pose versions must move too.
   ++poseVersion_;
+  ++anyPoseVersion_;
   hasChanged = true;
   worldDirty_ = true;
   for (Transform* child : children_)

@@ -87,6 +87,9 @@ class Transform final : public Component {
   bool hasChanged = false;
   // Grows whenever the world pose of this transform may have changed.
   std::uint64_t poseVersion() const { return poseVersion_; }
+  // Grows whenever any transform's world pose may have changed: lets a module skip its walk over
+  // the transforms it mirrors when nothing moved.
+  static std::uint64_t anyPoseVersion() { return anyPoseVersion_; }
 
  private:
   friend class World;
@@ -105,6 +108,7 @@ class Transform final : public Component {
   mutable Matrix4x4 localToWorld_{1.0f};
   mutable Quaternion worldRotation_ = kIdentityRotation;
   std::uint64_t poseVersion_ = 0;
+  static inline std::uint64_t anyPoseVersion_ = 0;
 };
 
 }  // namespace engine

@@ -163,7 +163,8 @@ void World::DiscardDetached(std::unique_ptr<Scene> scene) {
   if (!scene) return;
   // Their behaviours are registered with the world already; destruction releases them. None of
   // them had a callback, so none gets one now.
-  for (GameObject* root : scene->GetRootGameObjects()) DestroyNow(*root);
+  for (GameObject* root : scene->GetRootGameObjects())
+    DestroyNow(*root);
 }
 
 World::CreationScope::CreationScope(World& world, Scene& scene)

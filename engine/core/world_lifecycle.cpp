@@ -2,6 +2,7 @@
 #include <algorithm>
 
 #include "engine/core/behaviour.h"
+#include "engine/core/guarded_call.h"
 #include "engine/core/transform.h"
 #include "engine/core/world.h"
 #include "engine/log/log.h"
@@ -9,15 +10,7 @@
 namespace engine {
 
 void World::Call(Behaviour& behaviour, const char* callback, void (Behaviour::*method)()) {
-  try {
-    (behaviour.*method)();
-  } catch (const std::exception& error) {
-    Log::Error("Exception in {}.{} of '{}': {}", behaviour.GetType().name(), callback,
-               behaviour.name(), error.what());
-  } catch (...) {
-    Log::Error("Exception in {}.{} of '{}': unknown exception", behaviour.GetType().name(),
-               callback, behaviour.name());
-  }
+  GuardedCall(behaviour, callback, [&] { (behaviour.*method)(); });
 }
 
 void World::OnComponentAdded(GameObject& object, Component& component) {

@@ -17,7 +17,8 @@ bool ReadMembers(const TypeInfo& type, Reflected* object, void* record, const Js
     if (name == "$type" && !type.IsRecord()) continue;
     const FieldInfo* field = type.FindField(name);
     if (field == nullptr) {
-      context.Error("{} has no field '{}'", type.name(), name);
+      if (!context.ignoresUnknownMembers())
+        context.Error("{} has no field '{}'", type.name(), name);
     } else if (object != nullptr) {
       field->Read(*object, value, context);
     } else {

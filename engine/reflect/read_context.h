@@ -55,6 +55,10 @@ class ReadContext {
   void ResolveReferences(ReferenceResolver& resolver);
 
   void SetAssetResolver(AssetResolver* resolver) { assetResolver_ = resolver; }
+  // Stored records of an older or newer shape name members the type no longer has (or not yet);
+  // their readers skip such members instead of reporting them.
+  void IgnoreUnknownMembers() { ignoreUnknownMembers_ = true; }
+  bool ignoresUnknownMembers() const { return ignoreUnknownMembers_; }
   // Null when the reader of this document loads no assets.
   AssetResolver* assetResolver() const { return assetResolver_; }
 
@@ -74,6 +78,7 @@ class ReadContext {
   std::vector<std::string> errors_;
   std::vector<ReferenceRequest> requests_;
   AssetResolver* assetResolver_ = nullptr;
+  bool ignoreUnknownMembers_ = false;
 };
 
 // Enters one member or element of the document being read for as long as it lives.
