@@ -1,0 +1,35 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <vector>
+
+#include "engine/input/input_event.h"
+#include "engine/math/types.h"
+
+union SDL_Event;
+
+namespace engine {
+
+// How the window's coordinates (points from the top-left) map to screen pixels from the
+// bottom-left: the window may show the screen scaled.
+struct SdlScreenMapping {
+  Vector2 windowSize{540.0f, 960.0f};
+  Vector2 screenSize{1080.0f, 1920.0f};
+};
+
+// Turns the window's SDL events into InputEvents. The window owner keeps one and, for each
+// event it pumps: `if (auto e = translator.Translate(event, mapping)) Input::Current().Post(*e);`
+// Fingers get small ids (0, 1, ...) in the order they touch, reused once lifted. Mouse events
+// SDL makes up from touches, key repeats and keys without an engine name are dropped.
+class SdlInputTranslator {
+ public:
+  std::optional<InputEvent> Translate(const SDL_Event& event, const SdlScreenMapping& mapping);
+
+ private:
+  int FingerSlot(std::int64_t sdlFinger, bool claim);
+
+  std::vector<std::optional<std::int64_t>> fingers_;  // index = engine finger id
+};
+
+}  // namespace engine

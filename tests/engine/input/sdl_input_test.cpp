@@ -1,0 +1,90 @@
+#include <SDL.h>
+
+#include <gtest/gtest.h>
+
+#include "engine/input/sdl_input.h"
+
+namespace engine {
+namespace {
+
+const SdlScreenMapping kHalfScale{{540, 960}, {1080, 1920}};
+
+SDL_Event MouseButton(Uint32 type, Uint8 button, int x, int y, Uint32 which = 0) {
+  SDL_Event event{};
+  event.type = type;
+  event.button.button = button;
+  event.button.x = x;
+  event.button.y = y;
+  event.button.which = which;
+  return event;
+}
+
+SDL_Event Finger(Uint32 type, SDL_FingerID id, float x, float y) {
+  SDL_Event event{};
+  event.type = type;
+  event.tfinger.fingerId = id;
+  event.tfinger.x = x;
+  event.tfinger.y = y;
+  return event;
+}
+
+SDL_Event Key(Uint32 type, SDL_Keycode key, Uint8 repeat = 0) {
+  SDL_Event event{};
+  event.type = type;
+  event.key.keysym.sym = key;
+  event.key.repeat = repeat;
+  return event;
+}
+
+TEST(SdlInputTranslator, MouseIsScaledToScreenPixelsFromTheBottomLeft) {
+  SdlInputTranslator translator;
+  auto down =
+      translator.Translate(MouseButton(SDL_MOUSEBUTTONDOWN, SDL_BUTTON_RIGHT, 10, 0), kHalfScale);
+  ASSERT_TRUE(down);
+  EXPECT_EQ(down->kind, InputEventKind::MouseDown);
+  EXPECT_EQ(down->button, 1);
+  EXPECT_EQ(down->position, Vector2(20, 1920));
+  EXPECT_FALSE(translator.Translate(
+      MouseButton(SDL_MOUSEBUTTONDOWN, SDL_BUTTON_LEFT, 1, 1, SDL_TOUCH_MOUSEID), kHalfScale))
+      << "mouse events SDL makes from touches would count a touch twice";
+}
+
+TEST(SdlInputTranslator, FingersGetSmallIdsReusedOnceLifted) {
+  SdlInputTranslator translator;
+  EXPECT_EQ(translator.Translate(Finger(SDL_FINGERDOWN, 9001, 0.25f, 0.25f), kHalfScale)->fingerId,
+            0);
+  auto second = translator.Translate(Finger(SDL_FINGERDOWN, 77, 0.5f, 1.0f), kHalfScale);
+  EXPECT_EQ(second->fingerId, 1);
+  EXPECT_EQ(second->position, Vector2(540, 0));
+  auto up = translator.Translate(Finger(SDL_FINGERUP, 9001, 0.25f, 0.25f), kHalfScale);
+  EXPECT_EQ(up->kind, InputEventKind::TouchUp);
+  EXPECT_EQ(up->fingerId, 0);
+  EXPECT_EQ(up->position, Vector2(270, 1440));
+  EXPECT_EQ(translator.Translate(Finger(SDL_FINGERDOWN, 5, 0, 0), kHalfScale)->fingerId, 0);
+  EXPECT_EQ(translator.Translate(Finger(SDL_FINGERMOTION, 77, 0, 0), kHalfScale)->fingerId, 1);
+  EXPECT_FALSE(translator.Translate(Finger(SDL_FINGERMOTION, 404, 0, 0), kHalfScale));
+}
+
+TEST(SdlInputTranslator, KeysGetEngineNamesAndRepeatsAreDropped) {
+  SdlInputTranslator translator;
+  struct Case {
+    SDL_Keycode key;
+    std::string name;
+  };
+  for (const Case& c : std::vector<Case>{{SDLK_SPACE, "space"},
+                                         {SDLK_ESCAPE, "escape"},
+                                         {SDLK_a, "a"},
+                                         {SDLK_LEFT, "left"},
+                                         {SDLK_LCTRL, "left ctrl"},
+                                         {SDLK_RETURN, "return"},
+                                         {SDLK_F5, "f5"}}) {
+    auto event = translator.Translate(Key(SDL_KEYUP, c.key), kHalfScale);
+    ASSERT_TRUE(event) << c.name;
+    EXPECT_EQ(event->kind, InputEventKind::KeyUp);
+    EXPECT_EQ(event->key, c.name);
+  }
+  EXPECT_FALSE(translator.Translate(Key(SDL_KEYDOWN, SDLK_SPACE, 1), kHalfScale));
+}
+
+}  // namespace
+}  // namespace engine
