@@ -1,0 +1,4 @@
+find_package(Boost 1.74 REQUIRED CONFIG)
+add_executable(event_bus_bench ${CMAKE_CURRENT_LIST_DIR}/event_bus_bench.cpp)
+target_link_libraries(event_bus_bench PRIVATE fg_warnings fg::game_framework Boost::headers
+                                              benchmark::benchmark)

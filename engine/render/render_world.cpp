@@ -1,0 +1,60 @@
+#include "engine/render/render_world.h"
+
+#include <stdexcept>
+#include <vector>
+
+#include "engine/core/world.h"
+#include "engine/render/camera.h"
+#include "engine/render/frustum.h"
+#include "engine/render/render_registry.h"
+#include "engine/render/renderer.h"
+
+namespace engine {
+namespace {
+RenderWorld* current = nullptr;
+}  // namespace
+
+RenderWorld::RenderWorld(World& world) : world_(world), previous_(current) {
+  current = this;
+  // Renderers enabled before this system existed are already in the registry.
+  stageCallback_ = world_.AddStageCallback(FrameStage::Visibility, [this] { UpdateVisibility(); });
+}
+
+RenderWorld::~RenderWorld() {
+  world_.RemoveStageCallback(stageCallback_);
+  if (current == this) current = previous_;
+}
+
+RenderWorld& RenderWorld::Current() {
+  if (current == nullptr) throw std::logic_error("no RenderWorld exists");
+  return *current;
+}
+
+bool RenderWorld::HasCurrent() {
+  return current != nullptr;
+}
+
+void RenderWorld::UpdateVisibility() {
+  std::vector<Frustum> views;
+  for (const Camera* camera : Camera::allCameras())
+    views.emplace_back(camera->viewProjectionMatrix());
+  // A callback may disable or destroy renderers: walk handles, not pointers.
+  std::vector<Ref<Renderer>> renderers;
+  for (Renderer* renderer : RenderRegistry::renderers().Live())
+    renderers.emplace_back(renderer);
+  for (const Ref<Renderer>& ref : renderers) {
+    Renderer* renderer = ref.get();
+    if (renderer == nullptr || !renderer->isActiveAndEnabled()) continue;
+    const Bounds bounds = renderer->bounds();
+    bool seen = false;
+    for (const Frustum& view : views) {
+      if (view.Intersects(bounds)) {
+        seen = true;
+        break;
+      }
+    }
+    renderer->SetVisible(seen);
+  }
+}
+
+}  // namespace engine

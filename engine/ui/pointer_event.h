@@ -1,0 +1,64 @@
+#pragma once
+
+#include "engine/core/ref.h"
+#include "engine/math/types.h"
+
+namespace engine {
+
+class GameObject;
+
+// What the input module reports about one pointer: the mouse (id -1) or a finger (its id).
+// Positions are screen pixels from the bottom-left.
+enum class PointerPhase { Down, Move, Up };
+
+struct PointerSample {
+  int pointerId = -1;
+  Vector2 position{0, 0};
+  PointerPhase phase = PointerPhase::Move;
+};
+
+// What interface handlers receive.
+struct PointerEventData {
+  int pointerId = -1;
+  Vector2 position{0, 0};
+  Vector2 pressPosition{0, 0};
+  Vector2 delta{0, 0};
+  Ref<GameObject> pointerEnter;  // the object under the pointer
+  Ref<GameObject> pointerPress;  // the object that took the press
+};
+
+// Implemented by behaviours of interface objects. The event system sends each event to the
+// first enabled implementer on the hit object or its parents.
+class IPointerClickHandler {
+ public:
+  virtual ~IPointerClickHandler() = default;
+  virtual void OnPointerClick(const PointerEventData& event) = 0;
+};
+class IPointerDownHandler {
+ public:
+  virtual ~IPointerDownHandler() = default;
+  virtual void OnPointerDown(const PointerEventData& event) = 0;
+};
+class IPointerUpHandler {
+ public:
+  virtual ~IPointerUpHandler() = default;
+  virtual void OnPointerUp(const PointerEventData& event) = 0;
+};
+class IPointerEnterHandler {
+ public:
+  virtual ~IPointerEnterHandler() = default;
+  virtual void OnPointerEnter(const PointerEventData& event) = 0;
+};
+class IPointerExitHandler {
+ public:
+  virtual ~IPointerExitHandler() = default;
+  virtual void OnPointerExit(const PointerEventData& event) = 0;
+};
+// While pressed, every move goes to the object that took the press.
+class IDragHandler {
+ public:
+  virtual ~IDragHandler() = default;
+  virtual void OnDrag(const PointerEventData& event) = 0;
+};
+
+}  // namespace engine

@@ -1,0 +1,55 @@
+#include "game/app/main_loader.h"
+
+#include <fmt/format.h>
+
+#include "engine/core/scene_manager.h"
+#include "engine/log/log.h"
+#include "engine/reflect/type_builder.h"
+#include "engine/ui/image.h"
+#include "engine/ui/text.h"
+#include "game/persistence/save_system.h"
+
+namespace flockguard {
+
+FG_DEFINE_TYPE(MainLoader) {
+  type.Field("fillBar", &MainLoader::fillBar)
+      .Field("percents", &MainLoader::percents)
+      .Method("StartLoadingGameScene", &MainLoader::StartLoadingGameScene);
+}
+
+void MainLoader::Awake() {
+  instance_ = this;
+}
+
+void MainLoader::Start() {
+  if (SaveSystem::Load("LicenseAccept", 0) != 0) {
+    StartLoadingGameScene();
+    return;
+  }
+  // The consent popup arrives with the popup framework; until then nothing opens and the load
+  // waits for a consent stored by other means.
+  engine::Log::Info("MainLoader: no consent stored under \"LicenseAccept\"; waiting for it");
+}
+
+void MainLoader::StartLoadingGameScene() {
+  StartRoutine(LoadData(SaveSystem::Load("saved_level", 1)));
+}
+
+engine::Routine MainLoader::LoadData(int sceneIndex) {
+  const auto load = engine::SceneManager::LoadSceneAsync(sceneIndex);
+  while (!load->isDone()) {
+    ShowProgress(load->progress());
+    co_await engine::NextFrame{};
+  }
+  load->allowSceneActivation = true;
+}
+
+void MainLoader::ShowProgress(float progress) {
+  if (fillBar) fillBar->fillAmount = progress;
+  const std::string label = fmt::format("{:.0f}%", progress * 100);
+  for (const auto& percent : percents) {
+    if (percent) percent->text = label;
+  }
+}
+
+}  // namespace flockguard

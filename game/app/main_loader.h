@@ -1,0 +1,37 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/core/behaviour.h"
+#include "engine/core/ref.h"
+
+namespace engine {
+class Image;
+class Text;
+}  // namespace engine
+
+namespace flockguard {
+
+// The loading scene's interface: checks the player's consent, then loads the level reached last,
+// showing the progress on a bar and in percent texts.
+class MainLoader final : public engine::Behaviour {
+  FG_REFLECTED(MainLoader, engine::Behaviour)
+
+ public:
+  static MainLoader* Instance() { return instance_.get(); }
+
+  void Awake() override;
+  void Start() override;
+  // Starts loading the scene stored under "saved_level" (1 when missing).
+  void StartLoadingGameScene();
+
+ private:
+  engine::Routine LoadData(int sceneIndex);
+  void ShowProgress(float progress);
+
+  engine::Ref<engine::Image> fillBar;
+  std::vector<engine::Ref<engine::Text>> percents;
+  static inline engine::Ref<MainLoader> instance_;
+};
+
+}  // namespace flockguard

@@ -1,0 +1,30 @@
+#include "game/framework/composite_custom_void_listener.h"
+
+#include <cstddef>
+
+#include "engine/reflect/type_builder.h"
+#include "game/framework/event_manager.h"
+
+namespace flockguard {
+
+FG_DEFINE_TYPE(CompositeCustomVoidListener) {
+  type.Field("_events", &CompositeCustomVoidListener::_events);
+}
+
+void CompositeCustomVoidListener::OnEnable() {
+  for (std::size_t i = 0; i < _events.size(); ++i) {
+    // By index rather than address: the records' storage is the designers' list, which may be
+    // replaced while subscribed.
+    AddTo(EventManager::Add(_events[i].eventName,
+                            [this, i] {
+                              if (i < _events.size()) _events[i].callback.Invoke();
+                            }),
+          _disposal);
+  }
+}
+
+void CompositeCustomVoidListener::OnDisable() {
+  _disposal.Dispose();
+}
+
+}  // namespace flockguard

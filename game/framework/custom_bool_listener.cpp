@@ -1,0 +1,12 @@
+#include "game/framework/custom_bool_listener.h"
+
+#include "engine/reflect/type_builder.h"
+
+namespace flockguard {
+
+FG_DEFINE_TYPE(CustomBoolListener) {
+  type.Field("_eventName", &CustomBoolListener::_eventName)
+      .Field("_callback", &CustomBoolListener::_callback);
+}
+
+}  // namespace flockguard

@@ -1,0 +1,22 @@
+#pragma once
+
+#include <string>
+
+#include "engine/core/behaviour.h"
+
+namespace flockguard {
+
+// Lets designers raise the text key `_eventName` on the bool channel.
+class CustomBoolSender : public engine::Behaviour {
+  FG_REFLECTED(CustomBoolSender, engine::Behaviour)
+
+ public:
+  static constexpr bool DefaultFlag = true;
+
+  std::string _eventName;
+
+  void Send(bool flag);
+  void Send() { Send(DefaultFlag); }
+};
+
+}  // namespace flockguard

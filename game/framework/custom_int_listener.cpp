@@ -1,0 +1,12 @@
+#include "game/framework/custom_int_listener.h"
+
+#include "engine/reflect/type_builder.h"
+
+namespace flockguard {
+
+FG_DEFINE_TYPE(CustomIntListener) {
+  type.Field("_eventName", &CustomIntListener::_eventName)
+      .Field("_callback", &CustomIntListener::_callback);
+}
+
+}  // namespace flockguard

@@ -1,0 +1,12 @@
+#include "game/framework/custom_void_listener.h"
+
+#include "engine/reflect/type_builder.h"
+
+namespace flockguard {
+
+FG_DEFINE_TYPE(CustomVoidListener) {
+  type.Field("_eventName", &CustomVoidListener::_eventName)
+      .Field("_callback", &CustomVoidListener::_callback);
+}
+
+}  // namespace flockguard

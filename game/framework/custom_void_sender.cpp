@@ -1,0 +1,16 @@
+#include "game/framework/custom_void_sender.h"
+
+#include "engine/reflect/type_builder.h"
+#include "game/framework/event_manager.h"
+
+namespace flockguard {
+
+FG_DEFINE_TYPE(CustomVoidSender) {
+  type.Field("_eventName", &CustomVoidSender::_eventName).Method("Send", &CustomVoidSender::Send);
+}
+
+void CustomVoidSender::Send() {
+  EventManager::Invoke(_eventName);
+}
+
+}  // namespace flockguard

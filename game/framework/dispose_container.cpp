@@ -1,0 +1,18 @@
+#include "game/framework/dispose_container.h"
+
+#include <utility>
+
+namespace flockguard {
+
+DisposeContainer::DisposeContainer(std::function<void()> disposeAction)
+    : _disposeAction(std::make_shared<std::function<void()>>(std::move(disposeAction))) {}
+
+void DisposeContainer::Invoke() {
+  if (disposed()) return;
+  // Forgotten before it runs, so that an action reaching this token again finds it spent.
+  std::function<void()> action = std::move(*_disposeAction);
+  *_disposeAction = nullptr;
+  action();
+}
+
+}  // namespace flockguard

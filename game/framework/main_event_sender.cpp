@@ -1,0 +1,16 @@
+#include "game/framework/main_event_sender.h"
+
+#include "engine/reflect/type_builder.h"
+#include "game/framework/event_manager.h"
+
+namespace flockguard {
+
+FG_DEFINE_TYPE(MainEventSender) {
+  type.Field("_event", &MainEventSender::_event).Method("Send", &MainEventSender::Send);
+}
+
+void MainEventSender::Send() {
+  EventManager::Invoke(_event);
+}
+
+}  // namespace flockguard

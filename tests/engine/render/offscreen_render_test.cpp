@@ -1,0 +1,111 @@
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+
+#include "engine/core/game_object.h"
+#include "engine/core/transform.h"
+#include "engine/render/camera.h"
+#include "engine/render/display.h"
+#include "engine/render/light.h"
+#include "engine/render/line_renderer.h"
+#include "engine/render/material.h"
+#include "engine/render/mesh_renderer.h"
+#include "engine/render/primitives.h"
+#include "engine/render/render_settings.h"
+#include "engine/render/screenshot.h"
+#include "tests/engine/core/world_fixture.h"
+
+namespace engine {
+namespace {
+
+// Draws through a real GLES context without a display (SDL's offscreen driver over EGL).
+class OffscreenRenderTest : public test::WorldTest {
+ protected:
+  OffscreenRenderTest() {
+    setenv("SDL_VIDEODRIVER", "offscreen", 1);
+    display = std::make_unique<Display>(world);
+    RenderSettings::set_ambientLight({0.2f, 0.2f, 0.2f, 1});
+    GameObject& eye = GameObject::Create("Main Camera");
+    eye.set_tag("MainCamera");
+    eye.transform().set_position({0, 0, -5});
+    camera = &eye.AddComponent<Camera>();
+    camera->backgroundColor = {0, 0, 0.2f, 1};
+    GameObject& sun = GameObject::Create("Sun");
+    sun.transform().set_forward({0, 0, 1});  // shines along +z, onto the cube's front
+    sun.AddComponent<Light>().intensity = 0.5f;
+  }
+
+  // The colour at a world point's pixel, 0 to 255 per channel.
+  glm::ivec4 PixelAt(const Vector3& point) {
+    const Vector3 screen = camera->WorldToScreenPoint(point);
+    return PixelAtScreen(static_cast<int>(screen.x), static_cast<int>(screen.y));
+  }
+  glm::ivec4 PixelAtScreen(int x, int y) {
+    int w = 0, h = 0;
+    const auto pixels = display->ReadPixels(w, h);
+    const std::size_t at =
+        (static_cast<std::size_t>(y) * static_cast<std::size_t>(w) + static_cast<std::size_t>(x)) *
+        4;
+    return {pixels[at], pixels[at + 1], pixels[at + 2], pixels[at + 3]};
+  }
+
+  std::unique_ptr<Display> display;
+  Camera* camera = nullptr;
+};
+
+void ExpectColour(const glm::ivec4& actual, const glm::ivec3& expected, const char* what) {
+  for (int c = 0; c < 3; ++c)
+    EXPECT_NEAR(actual[c], expected[c], 4) << what << " channel " << c;
+}
+
+TEST_F(OffscreenRenderTest, LitOpaqueTransparentAndLineDrawWhereTheyShould) {
+  GameObject& cube = Primitives::CreatePrimitive(PrimitiveType::Cube);
+  cube.GetComponent<MeshRenderer>()->material()->color = colors::red;
+
+  GameObject& glass = Primitives::CreatePrimitive(PrimitiveType::Quad);
+  glass.transform().set_position({0.9f, 0, -1});
+  glass.transform().set_localScale({1.2f, 1.2f, 1});
+  auto glassMaterial = glass.GetComponent<MeshRenderer>()->material();
+  glassMaterial->color = {0, 0, 1, 0.5f};
+  glassMaterial->lit = false;
+  glassMaterial->renderMode = RenderMode::Transparent;
+
+  GameObject& wire = GameObject::Create("Wire");
+  auto& line = wire.AddComponent<LineRenderer>();
+  line.SetPositions({{-2, -1.5f, 0}, {2, -1.5f, 0}});
+  line.set_widthMultiplier(0.2f);
+  line.material()->color = colors::green;
+
+  Step();
+  EXPECT_GE(display->lastFrame().drawCalls, 3);
+  // Lit front face: red times (ambient 0.2 + light 0.5). A culled front would show the unlit
+  // back face (0.2), an unlit draw full red.
+  ExpectColour(PixelAt({-0.25f, 0.25f, -0.5f}), {179, 0, 0}, "cube");
+  // Half-blue glass over the cube and over the background.
+  ExpectColour(PixelAt({0.4f, 0, -1}), {89, 0, 128}, "glass over cube");
+  ExpectColour(PixelAt({1.2f, 0.4f, -1}), {0, 0, 153}, "glass over background");
+  ExpectColour(PixelAt({-1.5f, -1.5f, 0}), {0, 255, 0}, "line");
+  ExpectColour(PixelAt({-1.5f, -1.8f, 0}), {0, 0, 51}, "below the line");
+  ExpectColour(PixelAtScreen(5, 5), {0, 0, 51}, "background");
+}
+
+TEST_F(OffscreenRenderTest, ScreenshotsAreWrittenAtTheRequestedFrame) {
+  Primitives::CreatePrimitive(PrimitiveType::Sphere);
+  const auto file = std::filesystem::temp_directory_path() / "fg_render_shot.png";
+  std::filesystem::remove(file);
+  std::string error;
+  EXPECT_FALSE(Screenshot::ScheduleRequest("shot.png", error));
+  EXPECT_NE(error.find("FILE@FRAME"), std::string::npos);
+  EXPECT_FALSE(Screenshot::ScheduleRequest("shot.png@0", error));
+  ASSERT_TRUE(Screenshot::ScheduleRequest(file.string() + "@3", error)) << error;
+  Step(2);
+  EXPECT_FALSE(std::filesystem::exists(file));
+  Step();
+  ASSERT_TRUE(std::filesystem::exists(file));
+  EXPECT_GT(std::filesystem::file_size(file), 100u);
+  std::filesystem::remove(file);
+}
+
+}  // namespace
+}  // namespace engine
