@@ -1,20 +1,19 @@
 #include "apps/flockguard/game_runner.h"
 
+#include <SDL.h>
 #include <fmt/format.h>
 
+#include <chrono>
 #include <cstdlib>
-#include <optional>
+#include <thread>
 
-#include "engine/assets/asset_database.h"
-#include "engine/assets/build_list.h"
+#include "apps/flockguard/game_systems.h"
 #include "engine/assets/content_validator.h"
-#include "engine/assets/json_scene_source.h"
-#include "engine/core/scene_manager.h"
 #include "engine/core/time.h"
-#include "engine/core/world.h"
 #include "engine/platform/application.h"
 #include "engine/platform/preference_store.h"
 #include "engine/platform/preferences.h"
+#include "game/app/app_setup.h"
 
 namespace flockguard {
 namespace {
@@ -25,24 +24,44 @@ bool HasDisplay() {
   return (x11 && *x11) || (wayland && *wayland);
 }
 
-// Says why a windowed start plays headless instead, and how to ask for that directly.
 void ExplainHeadless(const Options& options) {
-  if (!HasDisplay()) {
-    fmt::print(stderr, "No display found, so there is no game window.\n");
-  } else {
-    fmt::print(stderr, "This build has no game window yet.\n");
-  }
   fmt::print(stderr,
-             "Playing headless instead, as in:\n"
+             "No display found, so there is no game window. Playing headless instead, as in:\n"
              "  flockguard --headless --frames {} --content {}\n",
              options.frames, options.content);
+}
+
+// Plays in the window at the target frame rate, with real time, until the window closes.
+void PlayWindowed(GameSystems& systems) {
+  using Clock = std::chrono::steady_clock;
+  auto last = Clock::now();
+  while (!engine::Application::isQuitting()) {
+    SDL_Event event;
+    int width = 0, height = 0;
+    SDL_GetWindowSize(systems.display->window(), &width, &height);
+    const engine::SdlScreenMapping mapping{{static_cast<float>(width), static_cast<float>(height)},
+                                           engine::Input::screenSize()};
+    while (SDL_PollEvent(&event)) {
+      if (event.type == SDL_QUIT) engine::Application::Quit();
+      if (auto translated = systems.translator.Translate(event, mapping))
+        systems.input->Post(*translated);
+    }
+    const auto now = Clock::now();
+    systems.world.Step(std::chrono::duration<double>(now - last).count());
+    last = now;
+    const int rate = engine::Application::targetFrameRate();
+    if (rate > 0) std::this_thread::sleep_until(now + std::chrono::microseconds(1000000 / rate));
+  }
 }
 
 }  // namespace
 
 int Play(const Options& options) {
   using namespace engine;
-  if (options.mode == Options::Mode::Play) ExplainHeadless(options);
+  const bool windowed = options.mode == Options::Mode::Play && HasDisplay();
+  if (options.mode == Options::Mode::Play && !windowed) ExplainHeadless(options);
+  // A screenshot of a headless run is drawn without a display.
+  if (!windowed && !options.screenshot.empty()) setenv("SDL_VIDEODRIVER", "offscreen", 0);
   Application::set_version(FLOCKGUARD_VERSION);
 
   const auto prefsPath = options.prefs.empty() ? PreferenceStore::DefaultPath("flockguard")
@@ -54,24 +73,29 @@ int Play(const Options& options) {
   }
   Preferences::Use(prefs.get());
 
-  World world;
-  world.random().InitState(options.seed);
-  AssetDatabase assets(options.content);
   std::string error;
-  std::optional<std::vector<std::string>> buildList = LoadBuildList(assets, error);
-  if (!buildList) {
+  std::unique_ptr<GameSystems> systems = GameSystems::Create(options, windowed, error);
+  if (!systems) {
     fmt::print(stderr, "{}\n", error);
+    Preferences::Use(nullptr);
     return 1;
   }
-  JsonSceneSource source(assets);
-  SceneManager scenes(world, source, *buildList);
-  if (!scenes.LoadNow(0)) return 1;
+  if (!systems->scenes->LoadNow(0)) {
+    Preferences::Use(nullptr);
+    return 1;
+  }
+  AppSetup::Init();
 
-  long frame = 0;
-  for (; frame < options.frames && !Application::isQuitting(); ++frame)
-    world.Step(options.frameTime);
-  fmt::print("Played {} frames ({:.2f} s of game time); the active scene is '{}'.\n", frame,
-             Time::time(), world.activeScene().name());
+  if (windowed) {
+    PlayWindowed(*systems);
+  } else {
+    long frame = 0;
+    for (; frame < options.frames && !Application::isQuitting(); ++frame)
+      systems->world.Step(options.frameTime);
+    fmt::print("Played {} frames ({:.2f} s of game time); the active scene is '{}'.\n", frame,
+               Time::time(), systems->world.activeScene().name());
+  }
+  systems.reset();
   Preferences::Use(nullptr);
   return 0;
 }

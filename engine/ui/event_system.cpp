@@ -1,5 +1,8 @@
 #include "engine/ui/event_system.h"
 
+#include "engine/input/input.h"
+#include "engine/ui/rect_transform.h"
+
 #include <algorithm>
 #include <stdexcept>
 
@@ -53,10 +56,33 @@ void Send(GameObject* object, const char* callback, Call call) {
 
 EventSystem::EventSystem(World& world) : world_(world), previous_(current) {
   current = this;
+  if (Input::HasCurrent()) ConnectTo(Input::Current());
 }
 
 EventSystem::~EventSystem() {
+  if (input_ != nullptr) {
+    input_->RemovePointerListener(pointerListener_);
+    Input::SetPointerOverInterface({});
+    Input::SetInterfaceLocator({});
+  }
   if (current == this) current = previous_;
+}
+
+void EventSystem::ConnectTo(Input& input) {
+  input_ = &input;
+  // Every pointer of the frame reaches the interface before Update, and the world below asks
+  // the interface first.
+  pointerListener_ = input.AddPointerListener([this](const std::vector<PointerSample>& samples) {
+    for (const PointerSample& sample : samples) ProcessPointer(sample);
+  });
+  Input::SetPointerOverInterface([this](int pointerId) { return IsPointerOverGameObject(pointerId); });
+  // Input scripts click interface elements by object name, at the centre of their rectangle.
+  Input::SetInterfaceLocator([this](std::string_view name) -> std::optional<Vector2> {
+    GameObject* object = world_.Find(name);
+    auto* rect = object ? object->GetComponent<RectTransform>() : nullptr;
+    if (rect == nullptr) return std::nullopt;
+    return rect->worldRect().center();
+  });
 }
 
 EventSystem& EventSystem::Current() {
@@ -149,7 +175,8 @@ void EventSystem::ProcessPointer(const PointerSample& sample) {
                                 [&](IPointerDownHandler& h) { h.OnPointerDown(pointer.data); });
       break;
     }
-    case PointerPhase::Move:
+    case PointerPhase::Held:
+    case PointerPhase::Hover:
       if (pointer.pressed && pointer.dragTarget) {
         Send<IDragHandler>(pointer.dragTarget.get(), "OnDrag",
                            [&](IDragHandler& h) { h.OnDrag(pointer.data); });

@@ -10,6 +10,7 @@ namespace engine {
 
 class GameObject;
 class Graphic;
+class Input;
 class World;
 
 // Turns pointer samples into interface events and answers whether a pointer is over the
@@ -19,7 +20,8 @@ class World;
 //
 // A hit is the topmost graphic with raycastTarget under the point whose canvas groups block
 // raycasts. A click is a press and a release over the same click handler. One per world, made
-// after it; the current one until destroyed.
+// after it (and after the world's Input, whose pointers it then takes each frame and which it
+// answers whether a pointer is over the interface); the current one until destroyed.
 class EventSystem {
  public:
   explicit EventSystem(World& world);
@@ -52,10 +54,13 @@ class EventSystem {
     std::vector<Ref<GameObject>> entered;  // hit object and its parents, innermost first
   };
   void UpdateHover(Pointer& pointer, GameObject* hit);
+  void ConnectTo(Input& input);
 
   World& world_;
   std::map<int, Pointer> pointers_;
   EventSystem* previous_ = nullptr;
+  Input* input_ = nullptr;
+  int pointerListener_ = 0;
 };
 
 }  // namespace engine

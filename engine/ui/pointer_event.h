@@ -1,21 +1,13 @@
 #pragma once
 
+#include "engine/input/pointer_sample.h"
+
 #include "engine/core/ref.h"
 #include "engine/math/types.h"
 
 namespace engine {
 
 class GameObject;
-
-// What the input module reports about one pointer: the mouse (id -1) or a finger (its id).
-// Positions are screen pixels from the bottom-left.
-enum class PointerPhase { Down, Move, Up };
-
-struct PointerSample {
-  int pointerId = -1;
-  Vector2 position{0, 0};
-  PointerPhase phase = PointerPhase::Move;
-};
 
 // What interface handlers receive.
 struct PointerEventData {

@@ -100,11 +100,11 @@ TEST_F(EventSystemTest, EnterAndExitFollowTheMouseAndFingers) {
   panel.AddComponent<Image>();
   auto& probe = panel.AddComponent<HoverProbe>();
   Step();
-  events.ProcessPointer({-1, centre, PointerPhase::Move});
-  events.ProcessPointer({-1, centre + Vector2(5, 0), PointerPhase::Move});
+  events.ProcessPointer({-1, centre, PointerPhase::Hover});
+  events.ProcessPointer({-1, centre + Vector2(5, 0), PointerPhase::Hover});
   EXPECT_EQ(probe.log, (std::vector<std::string>{"enter"}));
   EXPECT_TRUE(events.IsPointerOverGameObject());
-  events.ProcessPointer({-1, {5, 5}, PointerPhase::Move});
+  events.ProcessPointer({-1, {5, 5}, PointerPhase::Hover});
   EXPECT_EQ(probe.log, (std::vector<std::string>{"enter", "exit"}));
   EXPECT_FALSE(events.IsPointerOverGameObject());
   // A finger enters on touch and leaves when lifted.
@@ -146,9 +146,9 @@ TEST_F(EventSystemTest, ToggleFlipsAndSliderFollowsTheDrag) {
   // The slider spans screen x 20..520.
   Press(1, {20 + 125, 330});
   EXPECT_FLOAT_EQ(slider.value(), 2.5f);
-  events.ProcessPointer({1, {20 + 400, 330}, PointerPhase::Move});
+  events.ProcessPointer({1, {20 + 400, 330}, PointerPhase::Held});
   EXPECT_FLOAT_EQ(slider.value(), 8);
-  events.ProcessPointer({1, {900, 330}, PointerPhase::Move});  // past the end
+  events.ProcessPointer({1, {900, 330}, PointerPhase::Held});  // past the end
   Release(1, {900, 330});
   EXPECT_FLOAT_EQ(slider.value(), 10);
   EXPECT_FLOAT_EQ(fill.GetComponent<RectTransform>()->anchorMax.x, 1);

@@ -1,0 +1,52 @@
+#include "apps/flockguard/game_systems.h"
+
+#include <fmt/format.h>
+
+#include "engine/assets/build_list.h"
+#include "engine/input/input_settings.h"
+#include "engine/render/screenshot.h"
+
+namespace flockguard {
+
+std::unique_ptr<GameSystems> GameSystems::Create(const Options& options, bool windowed,
+                                                 std::string& error) {
+  std::unique_ptr<GameSystems> systems(new GameSystems(options.content));
+  systems->world.random().InitState(options.seed);
+  std::optional<std::vector<std::string>> buildList = engine::LoadBuildList(systems->assets, error);
+  if (!buildList) return nullptr;
+  systems->scenes.emplace(systems->world, systems->source, *buildList);
+
+  std::optional<engine::InputSettings> settings = engine::LoadInputSettings(systems->assets);
+  if (!settings) {
+    error = "the input settings could not be read (see the errors above)";
+    return nullptr;
+  }
+  systems->input.emplace(systems->world, std::move(*settings));
+  systems->events.emplace(systems->world);
+  systems->audio.emplace(systems->world,
+                         windowed ? engine::AudioOutput::Device : engine::AudioOutput::Silent);
+
+  if (windowed || !options.screenshot.empty()) {
+    try {
+      systems->display = std::make_unique<engine::Display>(systems->world);
+    } catch (const std::exception& failure) {
+      error = fmt::format("no game window: {}", failure.what());
+      return nullptr;
+    }
+  }
+  if (!options.screenshot.empty() &&
+      !engine::Screenshot::ScheduleRequest(options.screenshot, error))
+    return nullptr;
+  if (!options.inputScript.empty()) {
+    engine::InputScript::LoadResult loaded = engine::InputScript::LoadFile(options.inputScript);
+    if (!loaded.script) {
+      for (const std::string& problem : loaded.errors)
+        error += problem + "\n";
+      return nullptr;
+    }
+    systems->script.emplace(systems->world, std::move(*loaded.script));
+  }
+  return systems;
+}
+
+}  // namespace flockguard

@@ -1,0 +1,12 @@
+#pragma once
+
+#include <vector>
+
+#include "apps/synth/sound_recipe.h"
+
+namespace flockguard::synth {
+
+// The short effects at 44.1 kHz: two clicks, win, lose, upgrade, shot, enemy hit and death.
+std::vector<SoundRecipe> EffectSounds();
+
+}  // namespace flockguard::synth

@@ -1,0 +1,16 @@
+#include "game/audio/play_sound_action.h"
+
+#include "engine/reflect/type_builder.h"
+#include "game/audio/sound_player.h"
+
+namespace flockguard {
+
+FG_DEFINE_TYPE(PlaySoundAction) {
+  type.Field("_clipName", &PlaySoundAction::_clipName).Method("Fire", &PlaySoundAction::Fire);
+}
+
+void PlaySoundAction::Fire() {
+  SoundPlayer::PlaySoundFx(_clipName);
+}
+
+}  // namespace flockguard

@@ -1,0 +1,33 @@
+#include "game/audio/vibration.h"
+
+#include "../persistence/save_fixture.h"
+#include "game/audio/recording_vibration_backend.h"
+#include "game/audio/vibration_config.h"
+
+namespace flockguard::test {
+namespace {
+
+using VibrationTest = SaveTest;
+
+TEST_F(VibrationTest, APeekGoesToTheConfiguredBackendOnce) {
+  Write("Resources/Configs/VibrationConfig.json",
+        R"({"$type": "VibrationConfig", "Vibration": {"$type": "RecordingVibrationBackend"}})");
+  Vibration::VibratePeek();
+  auto* backend =
+      dynamic_cast<RecordingVibrationBackend*>(VibrationConfig::Instance().Vibration.get());
+  ASSERT_NE(backend, nullptr);
+  EXPECT_EQ(backend->peeks, 1);
+}
+
+TEST_F(VibrationTest, WithoutABackendNothingHappens) {
+  Write("Resources/Configs/VibrationConfig.json", R"({"$type": "VibrationConfig"})");
+  EXPECT_NO_THROW(Vibration::VibratePeek());
+  EXPECT_EQ(log.Count(engine::LogLevel::Error), 0);
+}
+
+TEST_F(VibrationTest, AMissingConfigRaisesTheRegistrysError) {
+  EXPECT_THROW(Vibration::VibratePeek(), ConfigError);
+}
+
+}  // namespace
+}  // namespace flockguard::test
