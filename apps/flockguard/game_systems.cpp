@@ -15,6 +15,9 @@ std::unique_ptr<GameSystems> GameSystems::Create(const Options& options, bool wi
   std::optional<std::vector<std::string>> buildList = engine::LoadBuildList(systems->assets, error);
   if (!buildList) return nullptr;
   systems->scenes.emplace(systems->world, systems->source, *buildList);
+  systems->physics.emplace(systems->world,
+                           engine::PhysicsWorld::Options{
+                               {0, -9.81f, 0}, systems->assets.root() / "settings/layers.json"});
 
   std::optional<engine::InputSettings> settings = engine::LoadInputSettings(systems->assets);
   if (!settings) {

@@ -14,6 +14,7 @@
 #include "engine/input/input.h"
 #include "engine/input/input_script_player.h"
 #include "engine/input/sdl_input.h"
+#include "engine/physics/physics_world.h"
 #include "engine/render/display.h"
 #include "engine/render/render_world.h"
 #include "engine/rx/timer_scheduler.h"
@@ -32,6 +33,7 @@ struct GameSystems {
   engine::AssetDatabase assets;
   engine::JsonSceneSource source{assets};
   std::optional<engine::SceneManager> scenes;
+  std::optional<engine::PhysicsWorld> physics;
   std::optional<engine::Input> input;
   engine::RenderWorld render{world};
   std::optional<engine::EventSystem> events;

@@ -1,0 +1,54 @@
+#pragma once
+
+#include <BulletCollision/CollisionDispatch/btCollisionObject.h>
+#include <BulletCollision/CollisionShapes/btCollisionShape.h>
+
+#include <cstdint>
+#include <memory>
+
+#include "engine/core/ref.h"
+#include "engine/physics/collider.h"
+
+namespace engine {
+
+struct BodyProxy;
+
+// What the physics world keeps of a registered collider. It outlives the collider when the
+// collider leaves during contact delivery, until the world is done walking its objects.
+struct ColliderProxy {
+  // Tells the collision objects of colliders from those of bodies (btCollisionObject user index).
+  static constexpr int kColliderObject = 1;
+
+  Collider* collider = nullptr;  // null once the collider has left
+  Ref<Collider> ref;
+  std::uint64_t id = 0;  // creation order of the collider: ties of query results go by it
+  std::unique_ptr<btCollisionShape> shape;
+  // Static colliders and triggers have an object of their own; solid colliders of a body are
+  // children of its compound shape.
+  std::unique_ptr<btCollisionObject> object;
+  BodyProxy* body = nullptr;
+  int childIndex = -1;        // in the body's compound
+  btTransform localInBody;    // shape frame in the body's frame
+  bool atBodyOrigin = false;  // localInBody is the identity: queries skip the product
+  std::uint64_t poseVersion = ~std::uint64_t{0};
+  Vector3 scale{1, 1, 1};
+  bool shapeDirty = false;
+  bool trigger = false;
+  int layer = 0;
+  float friction = 0.6f;
+  float bounciness = 0;
+  PhysicsMaterialCombine frictionCombine = PhysicsMaterialCombine::Average;
+  PhysicsMaterialCombine bounceCombine = PhysicsMaterialCombine::Average;
+
+  btTransform WorldTransform() const;
+  // The pose of the shape given its body's pose.
+  btTransform PoseFrom(const btTransform& bodyPose) const {
+    return atBodyOrigin ? bodyPose : bodyPose * localInBody;
+  }
+  void SetLocalInBody(const btTransform& local);
+  // The shape frame of the collider's object as it stands now.
+  static btTransform ShapeFrameOf(const Collider& collider);
+  void ReadMaterial();
+};
+
+}  // namespace engine
