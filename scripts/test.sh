@@ -1,14 +1,12 @@
 #!/usr/bin/env bash
-# Builds everything and runs every test: the debug build, then the sanitizer build.
+# Builds everything with the address and undefined-behaviour sanitizers and runs every test,
+# then checks the content and plays the game headless for ten seconds.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-jobs="$(nproc)"
-for preset in debug asan; do
-  scripts/build.sh "$preset"
-  ctest --preset "$preset" -j "$jobs"
-done
-build/debug/apps/flockguard/flockguard validate --content content
-# The game starts, loads scene 0 and plays a few seconds headless.
+scripts/build.sh asan
+ctest --preset asan -j "$(nproc)"
+game=build/asan/apps/flockguard/flockguard
+"$game" validate --content content
 prefs="$(mktemp -d)"
-build/asan/apps/flockguard/flockguard --headless --frames 600 --content content --prefs "$prefs/prefs.sqlite3"
-rm -rf "$prefs"
+trap 'rm -rf "$prefs"' EXIT
+"$game" --headless --frames 600 --content content --prefs "$prefs/prefs.sqlite3"
