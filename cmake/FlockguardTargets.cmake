@@ -23,10 +23,16 @@ function(fg_library target alias)
   add_library(${alias} ALIAS ${whole})
 endfunction()
 
-# fg_test(NAME SOURCES ... DEPS ...) makes a GoogleTest executable registered with CTest.
+# fg_test(NAME SOURCES ... DEPS ... [ENVIRONMENT VAR=value ...]) makes a GoogleTest executable
+# registered with CTest; its tests run with the given environment.
 function(fg_test name)
-  cmake_parse_arguments(ARG "" "" "SOURCES;DEPS" ${ARGN})
+  cmake_parse_arguments(ARG "" "" "SOURCES;DEPS;ENVIRONMENT" ${ARGN})
   add_executable(${name} ${ARG_SOURCES})
   target_link_libraries(${name} PRIVATE fg_warnings ${ARG_DEPS} GTest::gtest GTest::gtest_main)
-  gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 PROPERTIES TIMEOUT 300)
+  gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 PROPERTIES TIMEOUT 300
+                       ENVIRONMENT "${ARG_ENVIRONMENT}")
 endfunction()
+
+# Mesa's software rasteriser keeps memory for its compiled shaders until exit; the leak checker
+# would count that against every test that draws.
+set(FG_GL_TEST_ENVIRONMENT "ASAN_OPTIONS=detect_leaks=0")

@@ -21,8 +21,7 @@ void AnimatorLayerPlayer::Playhead::Start(double at) {
   firedTo = at - kEntryLead;
 }
 
-AnimatorLayerPlayer::AnimatorLayerPlayer(const AnimatorLayer& layer, GameObject& root)
-    : layer_(layer) {
+AnimatorLayerPlayer::AnimatorLayerPlayer(const AnimatorLayer& layer, GameObject& root) {
   for (const AnimatorState& state : layer.states) {
     State made{&state,
                Animator::StringToHash(state.name),

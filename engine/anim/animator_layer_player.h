@@ -63,7 +63,6 @@ class AnimatorLayerPlayer {
   void Advance(Playhead& playhead, float seconds);
   void FireAndSample(Playhead& playhead, float weight, AnimationPose& pose) const;
 
-  const AnimatorLayer& layer_;
   std::vector<State> states_;
   std::vector<Edge> edges_;
   Playhead current_;

@@ -13,6 +13,7 @@
 #include <utility>
 
 #include "engine/log/log.h"
+#include "engine/platform/damaged_store.h"
 
 namespace engine {
 namespace {
@@ -60,6 +61,12 @@ int BindText(sqlite3_stmt* statement, int index, std::string_view text) {
                            static_cast<int>(text.size()), SQLITE_STATIC);
 }
 
+// What SQLite reports for a file that is no database, or one whose pages do not add up.
+bool IsDamage(int resultCode) {
+  const int primary = resultCode & 0xff;
+  return primary == SQLITE_CORRUPT || primary == SQLITE_NOTADB;
+}
+
 std::filesystem::path HomeFolder() {
   if (const char* home = std::getenv("HOME"); home && *home) return home;
   if (const passwd* user = getpwuid(getuid()); user && user->pw_dir) return user->pw_dir;
@@ -70,8 +77,50 @@ std::filesystem::path HomeFolder() {
 }  // namespace
 
 std::unique_ptr<PreferenceStore> PreferenceStore::Open(const std::filesystem::path& file) {
+  const CompanionSnapshot companions = SnapshotCompanions(file);
   std::unique_ptr<PreferenceStore> store(new PreferenceStore(file));
-  if (!store->Connect() || !store->LoadValues()) return nullptr;
+  std::string damage;
+  Opening opening = store->Connect(damage);
+  if (opening == Opening::Ready) opening = store->LoadValues(damage);
+  switch (opening) {
+    case Opening::Ready:
+      return store;
+    case Opening::Failed:
+      return nullptr;
+    case Opening::Damaged:
+      // Closed first, without moving the log into the file: the connection holds it.
+      sqlite3_db_config(store->db_, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
+      store.reset();
+      RemoveCompanionsMadeSince(file, companions);
+      return ReplaceDamaged(file, damage);
+  }
+  return nullptr;
+}
+
+std::unique_ptr<PreferenceStore> PreferenceStore::ReplaceDamaged(const std::filesystem::path& file,
+                                                                 const std::string& damage) {
+  std::string error;
+  const std::optional<std::filesystem::path> moved = MoveDamagedStoreAside(file, error);
+  if (!moved) {
+    Log::Error("Preferences: {} is damaged ({}) and is left as it is, without preferences: {}",
+               file.string(), damage, error);
+    return nullptr;
+  }
+  const std::vector<SalvagedRow> rows = SalvagePreferenceRows(*moved);
+
+  std::unique_ptr<PreferenceStore> store(new PreferenceStore(file));
+  std::string freshDamage;
+  if (store->Connect(freshDamage) != Opening::Ready) {
+    Log::Error("Preferences: {} was damaged ({}) and moved to {}; no fresh store could be made",
+               file.string(), damage, moved->string());
+    return nullptr;
+  }
+  const std::size_t restored = store->Restore(rows);
+  if (store->LoadValues(freshDamage) != Opening::Ready) return nullptr;
+  Log::Error(
+      "Preferences: {} was damaged ({}); moved it to {} and started a fresh store with the {} "
+      "value(s) that could still be read from it",
+      file.string(), damage, moved->string(), restored);
   return store;
 }
 
@@ -94,11 +143,11 @@ PreferenceStore::~PreferenceStore() {
   sqlite3_close(db_);
 }
 
-bool PreferenceStore::Connect() {
+PreferenceStore::Opening PreferenceStore::Connect(std::string& damage) {
   const auto fail = [this](std::string_view what) {
     Log::Error("Preferences: cannot {} {}: {}", what, file_.string(),
                db_ ? sqlite3_errmsg(db_) : "out of memory");
-    return false;
+    return Opening::Failed;
   };
 
   if (const auto folder = file_.parent_path(); !folder.empty()) {
@@ -107,7 +156,7 @@ bool PreferenceStore::Connect() {
     if (error) {
       Log::Error("Preferences: cannot create folder {} for {}: {}", folder.string(), file_.string(),
                  error.message());
-      return false;
+      return Opening::Failed;
     }
   }
   if (sqlite3_open_v2(file_.c_str(), &db_,
@@ -117,9 +166,32 @@ bool PreferenceStore::Connect() {
   }
   sqlite3_extended_result_codes(db_, 1);
   sqlite3_busy_timeout(db_, kBusyTimeoutMs);
+  // Until the file is found sound, closing must not checkpoint the log into it.
+  sqlite3_db_config(db_, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
 
-  // Reading the header first refuses a file that is no database before anything writes to it.
+  // Checking the file first finds one that is damaged or no database before anything writes to
+  // it. The quick check reads every page (a few milliseconds for a store of preferences).
   sqlite3_stmt* raw = nullptr;
+  if (sqlite3_prepare_v2(db_, "PRAGMA quick_check;", -1, &raw, nullptr) != SQLITE_OK) {
+    if (!IsDamage(sqlite3_extended_errcode(db_))) return fail("read");
+    damage = sqlite3_errmsg(db_);
+    return Opening::Damaged;
+  }
+  OneOffStatement check(raw);
+  if (const int rc = sqlite3_step(check.get()); rc != SQLITE_ROW) {
+    if (!IsDamage(rc)) return fail("read");
+    damage = sqlite3_errmsg(db_);
+    return Opening::Damaged;
+  }
+  if (std::string verdict = ColumnText(check.get(), 0); verdict != "ok") {
+    // The first problem found, on one line.
+    std::replace(verdict.begin(), verdict.end(), '\n', ' ');
+    damage = std::move(verdict);
+    return Opening::Damaged;
+  }
+  check.reset();
+  sqlite3_db_config(db_, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 0, nullptr);
+
   if (sqlite3_prepare_v2(db_, "PRAGMA user_version;", -1, &raw, nullptr) != SQLITE_OK) {
     return fail("read");
   }
@@ -128,7 +200,7 @@ bool PreferenceStore::Connect() {
   if (const int version = sqlite3_column_int(versionQuery.get(), 0); version > kFormatVersion) {
     Log::Error("Preferences: {} has format {}, newer than this build reads ({})", file_.string(),
                version, kFormatVersion);
-    return false;
+    return Opening::Failed;
   }
   versionQuery.reset();
 
@@ -150,7 +222,7 @@ bool PreferenceStore::Connect() {
           fmt::format("BEGIN; {} PRAGMA user_version = {}; COMMIT;", kCreateTable, kFormatVersion)
               .c_str(),
           nullptr, nullptr, nullptr) != SQLITE_OK) {
-    const bool result = fail("set up");
+    const Opening result = fail("set up");
     sqlite3_exec(db_, "ROLLBACK;", nullptr, nullptr, nullptr);
     return result;
   }
@@ -165,15 +237,22 @@ bool PreferenceStore::Connect() {
       !prepare("DELETE FROM preferences;", &deleteAll_)) {
     return fail("prepare statements for");
   }
-  return true;
+  return Opening::Ready;
 }
 
-bool PreferenceStore::LoadValues() {
+PreferenceStore::Opening PreferenceStore::LoadValues(std::string& damage) {
+  const auto fail = [this, &damage] {
+    if (IsDamage(sqlite3_extended_errcode(db_))) {
+      damage = sqlite3_errmsg(db_);
+      return Opening::Damaged;
+    }
+    Log::Error("Preferences: cannot read {}: {}", file_.string(), sqlite3_errmsg(db_));
+    return Opening::Failed;
+  };
   sqlite3_stmt* raw = nullptr;
   if (sqlite3_prepare_v2(db_, "SELECT key, kind, value FROM preferences;", -1, &raw, nullptr) !=
       SQLITE_OK) {
-    Log::Error("Preferences: cannot read {}: {}", file_.string(), sqlite3_errmsg(db_));
-    return false;
+    return fail();
   }
   OneOffStatement rows(raw);
   int rc = SQLITE_OK;
@@ -195,11 +274,35 @@ bool PreferenceStore::LoadValues() {
                    file_.string(), kind, type);
     }
   }
-  if (rc != SQLITE_DONE) {
-    Log::Error("Preferences: cannot read {}: {}", file_.string(), sqlite3_errmsg(db_));
-    return false;
+  if (rc != SQLITE_DONE) return fail();
+  return Opening::Ready;
+}
+
+std::size_t PreferenceStore::Restore(const std::vector<SalvagedRow>& rows) {
+  // One transaction: a crash meanwhile leaves the fresh store empty rather than half-filled.
+  if (sqlite3_exec(db_, "BEGIN;", nullptr, nullptr, nullptr) != SQLITE_OK) return 0;
+  std::size_t written = 0;
+  for (const SalvagedRow& row : rows) {
+    int rc = BindText(upsert_, 1, row.key);
+    if (rc == SQLITE_OK) rc = sqlite3_bind_int64(upsert_, 2, row.kind);
+    if (rc == SQLITE_OK) rc = sqlite3_bind_value(upsert_, 3, row.value.get());
+    if (rc == SQLITE_OK) rc = sqlite3_step(upsert_);
+    sqlite3_reset(upsert_);
+    sqlite3_clear_bindings(upsert_);
+    if (rc == SQLITE_DONE) {
+      ++written;
+    } else {
+      Log::Warning("Preferences: cannot restore '{}' into {}: {}", row.key, file_.string(),
+                   sqlite3_errmsg(db_));
+    }
   }
-  return true;
+  if (sqlite3_exec(db_, "COMMIT;", nullptr, nullptr, nullptr) != SQLITE_OK) {
+    Log::Error("Preferences: cannot write the restored values into {}: {}", file_.string(),
+               sqlite3_errmsg(db_));
+    sqlite3_exec(db_, "ROLLBACK;", nullptr, nullptr, nullptr);
+    return 0;
+  }
+  return written;
 }
 
 template <typename T>

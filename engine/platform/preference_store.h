@@ -15,6 +15,8 @@ struct sqlite3_stmt;
 
 namespace engine {
 
+struct SalvagedRow;
+
 // Integer, float and text values under text keys, kept in an SQLite file. Every value is also held
 // in memory, so reads never touch the disk; every write is committed to the file before it
 // returns. Reading a missing key, or a key holding another kind, gives the caller's default.
@@ -22,8 +24,11 @@ namespace engine {
 // Not thread-safe: the game reads and writes preferences from its main thread.
 class PreferenceStore {
  public:
-  // Opens or creates the store in `file`, creating missing folders. Logs an error naming the file
-  // and returns null if it cannot be opened; an existing file is never altered in that case.
+  // Opens or creates the store in `file`, creating missing folders. A file SQLite finds damaged
+  // (failing its quick check, truncated, or no database at all) is moved aside under a name
+  // logged with the time in it, and a fresh store is made with every value that could still be
+  // read from it. Logs an error naming the file and returns null if it cannot be opened (or the
+  // damaged file cannot be moved); an existing file is never altered in that case.
   static std::unique_ptr<PreferenceStore> Open(const std::filesystem::path& file);
 
   // $XDG_DATA_HOME/<appName>/prefs.sqlite3, else $HOME/.local/share/<appName>/prefs.sqlite3.
@@ -61,9 +66,16 @@ class PreferenceStore {
     }
   };
 
+  enum class Opening { Ready, Damaged, Failed };
+
   explicit PreferenceStore(std::filesystem::path file);
-  bool Connect();
-  bool LoadValues();
+  // `damage` says what SQLite found wrong when the result is Damaged.
+  Opening Connect(std::string& damage);
+  Opening LoadValues(std::string& damage);
+  static std::unique_ptr<PreferenceStore> ReplaceDamaged(const std::filesystem::path& file,
+                                                         const std::string& damage);
+  // Writes the rows salvaged from a damaged store; the number written.
+  std::size_t Restore(const std::vector<SalvagedRow>& rows);
   bool Write(std::string_view key, Value value);
   bool Commit(sqlite3_stmt* statement, int bindResult, std::string_view key,
               std::string_view action);

@@ -67,6 +67,40 @@ std::string ParserReason(const nlohmann::json::parse_error& error) {
   return std::string(what);
 }
 
+// Where the parser gives up, found by a second pass that only follows the text: nlohmann reports
+// a number too large for a double as an out_of_range error, which carries no position.
+class ErrorLocator final : public nlohmann::json_sax<Json> {
+ public:
+  bool null() override { return true; }
+  bool boolean(bool) override { return true; }
+  bool number_integer(number_integer_t) override { return true; }
+  bool number_unsigned(number_unsigned_t) override { return true; }
+  bool number_float(number_float_t, const string_t&) override { return true; }
+  bool string(string_t&) override { return true; }
+  bool binary(binary_t&) override { return true; }
+  bool start_object(std::size_t) override { return true; }
+  bool key(string_t&) override { return true; }
+  bool end_object() override { return true; }
+  bool start_array(std::size_t) override { return true; }
+  bool end_array() override { return true; }
+  // `position` is just past the offending token; the message points at its start.
+  bool parse_error(std::size_t position, const std::string& lastToken,
+                   const Json::exception&) override {
+    offset = position >= lastToken.size() ? position - lastToken.size() : 0;
+    return false;
+  }
+
+  std::size_t offset = 0;
+};
+
+// "[json.exception.out_of_range.406] number overflow parsing '1e400'" without the id.
+std::string_view WithoutExceptionId(std::string_view what) {
+  if (const auto end = what.find("] "); what.starts_with('[') && end != std::string_view::npos) {
+    what.remove_prefix(end + 2);
+  }
+  return what;
+}
+
 }  // namespace
 
 JsonParseResult ParseJson(std::string_view text, std::string_view sourceName) {
@@ -85,6 +119,12 @@ JsonParseResult ParseJson(std::string_view text, std::string_view sourceName) {
     const TextPosition position = PositionOf(text, offset);
     result.error = fmt::format("{}: line {}, column {}: {}", sourceName, position.line,
                                position.column, ParserReason(error));
+  } catch (const nlohmann::json::out_of_range& error) {
+    ErrorLocator locator;
+    Json::sax_parse(text, &locator);
+    const TextPosition position = PositionOf(text, locator.offset);
+    result.error = fmt::format("{}: line {}, column {}: {}", sourceName, position.line,
+                               position.column, WithoutExceptionId(error.what()));
   }
   return result;
 }

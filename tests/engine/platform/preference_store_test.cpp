@@ -278,16 +278,26 @@ TEST_F(PreferenceStoreTest, OpenFailsWithMessageWhenTheFolderCannotBeMade) {
   EXPECT_TRUE(captured.Contains(LogLevel::Error, "blocker"));
 }
 
-TEST_F(PreferenceStoreTest, OpenRefusesAFileThatIsNoDatabaseAndLeavesItAlone) {
+TEST_F(PreferenceStoreTest, AFileThatIsNoDatabaseIsKeptAsideAndAFreshStoreOpens) {
   const std::filesystem::path notes = dir_.path() / "notes.txt";
   const std::string content(4096, 'n');
   std::ofstream(notes, std::ios::binary) << content;
 
   LogCapture captured;
-  EXPECT_EQ(PreferenceStore::Open(notes), nullptr);
-  EXPECT_TRUE(captured.Contains(LogLevel::Error, "notes.txt"));
-  std::ifstream in(notes, std::ios::binary);
+  auto store = PreferenceStore::Open(notes);
+  ASSERT_NE(store, nullptr);
+  EXPECT_TRUE(store->Keys().empty());
+  EXPECT_TRUE(store->SetInt("fresh", 1));
+
+  std::vector<std::filesystem::path> kept;
+  for (const auto& entry : std::filesystem::directory_iterator(dir_.path())) {
+    if (entry.path().filename().string().starts_with("notes.txt.damaged-"))
+      kept.push_back(entry.path());
+  }
+  ASSERT_EQ(kept.size(), 1u);
+  std::ifstream in(kept.front(), std::ios::binary);
   EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), content);
+  EXPECT_TRUE(captured.Contains(LogLevel::Error, kept.front().string()));
 }
 
 TEST_F(PreferenceStoreTest, OpenRefusesAFileOfANewerFormat) {

@@ -35,6 +35,8 @@ INSTANTIATE_TEST_SUITE_P(
                     MalformedText{"BadLiteral", "[1, 2,\n\n  tru]",
                                   "level.json: line 3, column 6: "},
                     MalformedText{"Empty", "", "level.json: line 1, column 1: "},
+                    MalformedText{"NumberTooLargeForADouble", "{\"a\": [1,\n   -1e400]}",
+                                  "level.json: line 2, column 4: number overflow parsing '-1e400'"},
                     MalformedText{"TooDeepArrays", std::string(65, '['),
                                   "level.json: line 1, column 65: nesting deeper than 64 levels"},
                     MalformedText{"TooDeepObjects", "{\"a\":\n" + std::string(70, '{'),

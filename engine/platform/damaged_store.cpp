@@ -1,0 +1,186 @@
+#include "engine/platform/damaged_store.h"
+
+#include <fcntl.h>
+#include <fmt/chrono.h>
+#include <fmt/format.h>
+#include <sqlite3.h>
+#include <stdio.h>
+
+#include <cerrno>
+#include <chrono>
+#include <cstring>
+#include <system_error>
+
+namespace engine {
+namespace {
+
+constexpr const char* kCompanionSuffixes[] = {"-wal", "-shm", "-journal"};
+// Names tried when several stores are moved aside within one second.
+constexpr int kMaxNameAttempts = 100;
+
+std::filesystem::path WithSuffix(std::filesystem::path file, std::string_view suffix) {
+  file += suffix;
+  return file;
+}
+
+// 0, or the errno of the failure; EEXIST when `to` exists.
+int RenameWithoutReplacing(const std::filesystem::path& from, const std::filesystem::path& to) {
+  if (renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) == 0) return 0;
+  if (errno != EINVAL && errno != ENOSYS) return errno;
+  // A file system without atomic no-replace renames: check first, accepting the small race.
+  std::error_code error;
+  if (std::filesystem::exists(to, error)) return EEXIST;
+  return std::rename(from.c_str(), to.c_str()) == 0 ? 0 : errno;
+}
+
+bool AnyExists(const std::filesystem::path& target) {
+  std::error_code error;
+  if (std::filesystem::exists(target, error)) return true;
+  for (const char* suffix : kCompanionSuffixes) {
+    if (std::filesystem::exists(WithSuffix(target, suffix), error)) return true;
+  }
+  return false;
+}
+
+// "file:" followed by the path with the characters a URI gives meaning to escaped.
+std::string FileUri(const std::filesystem::path& file) {
+  std::string uri = "file:";
+  for (const char c : std::filesystem::absolute(file).string()) {
+    if (c == '%' || c == '?' || c == '#') {
+      uri += fmt::format("%{:02X}", static_cast<unsigned char>(c));
+    } else {
+      uri += c;
+    }
+  }
+  return uri;
+}
+
+struct StatementCloser {
+  void operator()(sqlite3_stmt* statement) const { sqlite3_finalize(statement); }
+};
+using Statement = std::unique_ptr<sqlite3_stmt, StatementCloser>;
+
+struct ConnectionCloser {
+  void operator()(sqlite3* db) const { sqlite3_close(db); }
+};
+
+struct ReadEnd {
+  bool complete = false;
+  std::optional<std::string> lastKey;
+};
+
+// Steps through `statement`, keeping each row, until the end or the first error.
+ReadEnd ReadRows(sqlite3_stmt* statement, std::vector<SalvagedRow>& rows) {
+  ReadEnd end;
+  int rc = SQLITE_OK;
+  while ((rc = sqlite3_step(statement)) == SQLITE_ROW) {
+    const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(statement, 0));
+    if (!text) continue;
+    SalvagedRow row;
+    row.key.assign(text, static_cast<std::size_t>(sqlite3_column_bytes(statement, 0)));
+    row.kind = sqlite3_column_int64(statement, 1);
+    row.value.reset(sqlite3_value_dup(sqlite3_column_value(statement, 2)));
+    end.lastKey = row.key;
+    if (row.value) rows.push_back(std::move(row));
+  }
+  end.complete = rc == SQLITE_DONE;
+  return end;
+}
+
+}  // namespace
+
+void SqliteValueDeleter::operator()(sqlite3_value* value) const {
+  sqlite3_value_free(value);
+}
+
+CompanionSnapshot SnapshotCompanions(const std::filesystem::path& file) {
+  std::error_code error;
+  return {std::filesystem::exists(WithSuffix(file, "-wal"), error),
+          std::filesystem::exists(WithSuffix(file, "-shm"), error)};
+}
+
+void RemoveCompanionsMadeSince(const std::filesystem::path& file, CompanionSnapshot before) {
+  std::error_code error;
+  // A log that opening made holds nothing unless something wrote to it; then it stays.
+  if (const auto log = WithSuffix(file, "-wal");
+      !before.log && std::filesystem::file_size(log, error) == 0 && !error) {
+    std::filesystem::remove(log, error);
+  }
+  if (!before.index) std::filesystem::remove(WithSuffix(file, "-shm"), error);
+}
+
+std::optional<std::filesystem::path> MoveDamagedStoreAside(const std::filesystem::path& file,
+                                                           std::string& error) {
+  const auto now =
+      std::chrono::time_point_cast<std::chrono::seconds>(std::chrono::system_clock::now());
+  const std::string stem = fmt::format("{}.damaged-{:%Y%m%dT%H%M%SZ}", file.string(), now);
+
+  std::filesystem::path target;
+  for (int attempt = 1;; ++attempt) {
+    if (attempt > kMaxNameAttempts) {
+      error = fmt::format("every name like {} is taken", stem);
+      return std::nullopt;
+    }
+    target = attempt == 1 ? stem : fmt::format("{}-{}", stem, attempt);
+    if (AnyExists(target)) continue;
+    const int failure = RenameWithoutReplacing(file, target);
+    if (failure == 0) break;
+    if (failure != EEXIST) {
+      error = fmt::format("cannot rename it to {}: {}", target.string(), std::strerror(failure));
+      return std::nullopt;
+    }
+  }
+
+  for (const char* suffix : kCompanionSuffixes) {
+    const std::filesystem::path companion = WithSuffix(file, suffix);
+    std::error_code missing;
+    if (!std::filesystem::exists(companion, missing)) continue;
+    // Left behind, a log or journal would be read into the fresh store.
+    if (const int failure = RenameWithoutReplacing(companion, WithSuffix(target, suffix))) {
+      error = fmt::format("moved it to {} but cannot move {} along: {}", target.string(),
+                          companion.string(), std::strerror(failure));
+      return std::nullopt;
+    }
+  }
+  return target;
+}
+
+std::vector<SalvagedRow> SalvagePreferenceRows(const std::filesystem::path& file) {
+  std::vector<SalvagedRow> rows;
+  // Without a log beside it the file is read as immutable, which creates no -wal or -shm for it.
+  std::error_code error;
+  const bool hasLog = std::filesystem::exists(WithSuffix(file, "-wal"), error);
+  const std::string uri = FileUri(file) + (hasLog ? "" : "?immutable=1");
+  sqlite3* raw = nullptr;
+  const int opened =
+      sqlite3_open_v2(uri.c_str(), &raw, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, nullptr);
+  std::unique_ptr<sqlite3, ConnectionCloser> db(raw);
+  if (opened != SQLITE_OK) return rows;
+  // Malformed cells then fail the read instead of giving made-up values; a writable schema lets
+  // SQLite read a file shorter than its header says (nothing is written: it is opened read-only).
+  sqlite3_exec(db.get(), "PRAGMA cell_size_check = ON; PRAGMA writable_schema = ON;", nullptr,
+               nullptr, nullptr);
+
+  const auto prepare = [&db](const char* sql) {
+    sqlite3_stmt* statement = nullptr;
+    sqlite3_prepare_v2(db.get(), sql, -1, &statement, nullptr);
+    return Statement(statement);
+  };
+  // A cursor is lost at the first damaged page, so the rows are read from both ends: forwards
+  // until the damage, then backwards down to the last row read forwards.
+  Statement forwards = prepare("SELECT key, kind, value FROM preferences ORDER BY key;");
+  if (!forwards) return rows;
+  const ReadEnd forwardsEnd = ReadRows(forwards.get(), rows);
+  if (forwardsEnd.complete) return rows;
+  Statement backwards = prepare(
+      "SELECT key, kind, value FROM preferences WHERE ?1 IS NULL OR key > ?1 ORDER BY key DESC;");
+  if (!backwards) return rows;
+  if (const auto& last = forwardsEnd.lastKey) {
+    sqlite3_bind_text(backwards.get(), 1, last->data(), static_cast<int>(last->size()),
+                      SQLITE_TRANSIENT);
+  }
+  ReadRows(backwards.get(), rows);
+  return rows;
+}
+
+}  // namespace engine

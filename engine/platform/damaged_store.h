@@ -1,0 +1,47 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+struct sqlite3_value;
+
+namespace engine {
+
+// What is done with a preference file that SQLite finds damaged: it is kept, under a new name,
+// and whatever rows can still be read from it go into a fresh store.
+
+struct SqliteValueDeleter {
+  void operator()(sqlite3_value* value) const;
+};
+using SqliteValue = std::unique_ptr<sqlite3_value, SqliteValueDeleter>;
+
+struct SalvagedRow {
+  std::string key;
+  std::int64_t kind = 0;
+  SqliteValue value;  // as stored, so that kinds this build does not know survive too
+};
+
+// Which of a store file's -wal and -shm companions exist. Taken before the file is opened, so that
+// the ones opening it made (empty, or derived from the file alone) can be removed again.
+struct CompanionSnapshot {
+  bool log = false;
+  bool index = false;
+};
+CompanionSnapshot SnapshotCompanions(const std::filesystem::path& file);
+void RemoveCompanionsMadeSince(const std::filesystem::path& file, CompanionSnapshot before);
+
+// Renames `file` to "<file>.damaged-<UTC time>" beside it, never replacing an existing file, and
+// moves its -wal, -shm and -journal companions along so that SQLite still pairs them with it.
+// The new name, or nothing with `error` set; nothing is moved then, or only the main file.
+std::optional<std::filesystem::path> MoveDamagedStoreAside(const std::filesystem::path& file,
+                                                           std::string& error);
+
+// Every row of the preferences table SQLite can still read from the store in `file`, opened
+// read-only so that nothing in it changes.
+std::vector<SalvagedRow> SalvagePreferenceRows(const std::filesystem::path& file);
+
+}  // namespace engine
