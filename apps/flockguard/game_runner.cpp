@@ -13,6 +13,7 @@
 #include "engine/platform/application.h"
 #include "engine/platform/preference_store.h"
 #include "engine/platform/preferences.h"
+#include "engine/render/screen.h"
 #include "game/app/app_setup.h"
 
 namespace flockguard {
@@ -39,8 +40,13 @@ void PlayWindowed(GameSystems& systems) {
     SDL_Event event;
     int width = 0, height = 0;
     SDL_GetWindowSize(systems.display->window(), &width, &height);
-    const engine::SdlScreenMapping mapping{{static_cast<float>(width), static_cast<float>(height)},
-                                           engine::Input::screenSize()};
+    // The interface and the cameras work in the pixels of the game area the window shows.
+    systems.input->SetScreenSize(engine::Screen::size());
+    const engine::Display& display = *systems.display;
+    const engine::SdlScreenMapping mapping{
+        {static_cast<float>(width), static_cast<float>(height)},
+        engine::Screen::size(),
+        [&display](float x, float y) { return display.WindowToScreenPoint(x, y); }};
     while (SDL_PollEvent(&event)) {
       if (event.type == SDL_QUIT) engine::Application::Quit();
       if (auto translated = systems.translator.Translate(event, mapping))

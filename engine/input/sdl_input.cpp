@@ -12,6 +12,7 @@ namespace engine {
 namespace {
 
 Vector2 FromWindow(float x, float y, const SdlScreenMapping& mapping) {
+  if (mapping.windowToScreen) return mapping.windowToScreen(x, y);
   const Vector2 scale = mapping.screenSize / mapping.windowSize;
   return Vector2{x * scale.x, (mapping.windowSize.y - y) * scale.y};
 }
@@ -74,8 +75,8 @@ std::optional<InputEvent> SdlInputTranslator::Translate(const SDL_Event& event,
       const int finger = FingerSlot(event.tfinger.fingerId, event.type == SDL_FINGERDOWN);
       if (finger < 0) return std::nullopt;
       // Finger positions are 0..1 of the window, from the top-left.
-      const Vector2 position{event.tfinger.x * mapping.screenSize.x,
-                             (1.0f - event.tfinger.y) * mapping.screenSize.y};
+      const Vector2 position = FromWindow(event.tfinger.x * mapping.windowSize.x,
+                                          event.tfinger.y * mapping.windowSize.y, mapping);
       InputEventKind kind = InputEventKind::TouchMove;
       if (event.type == SDL_FINGERDOWN) kind = InputEventKind::TouchDown;
       if (event.type == SDL_FINGERUP) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include <cstdint>
 #include <optional>
 #include <vector>
@@ -12,10 +14,13 @@ union SDL_Event;
 namespace engine {
 
 // How the window's coordinates (points from the top-left) map to screen pixels from the
-// bottom-left: the window may show the screen scaled.
+// bottom-left: the window may show the screen scaled, and with bars beside it.
 struct SdlScreenMapping {
   Vector2 windowSize{540.0f, 960.0f};
   Vector2 screenSize{1080.0f, 1920.0f};
+  // When set, maps a window point to the screen instead of scaling the whole window; the window
+  // owner knows where the picture sits (see Display::WindowToScreenPoint).
+  std::function<Vector2(float windowX, float windowY)> windowToScreen;
 };
 
 // Turns the window's SDL events into InputEvents. The window owner keeps one and, for each

@@ -7,7 +7,7 @@
 namespace engine {
 namespace {
 
-const SdlScreenMapping kHalfScale{{540, 960}, {1080, 1920}};
+const SdlScreenMapping kHalfScale{{540, 960}, {1080, 1920}, {}};
 
 SDL_Event MouseButton(Uint32 type, Uint8 button, int x, int y, Uint32 which = 0) {
   SDL_Event event{};
@@ -47,6 +47,21 @@ TEST(SdlInputTranslator, MouseIsScaledToScreenPixelsFromTheBottomLeft) {
   EXPECT_FALSE(translator.Translate(
       MouseButton(SDL_MOUSEBUTTONDOWN, SDL_BUTTON_LEFT, 1, 1, SDL_TOUCH_MOUSEID), kHalfScale))
       << "mouse events SDL makes from touches would count a touch twice";
+}
+
+TEST(SdlInputTranslator, AWindowWithBarsMapsPointsThroughItsOwner) {
+  // A 700 x 960 window showing the 540 x 960 picture with 80-point bars left and right.
+  SdlScreenMapping letterboxed{{700, 960}, {540, 960}, [](float x, float y) {
+                                 return Vector2{x - 80, 960 - y};
+                               }};
+  SdlInputTranslator translator;
+  auto mouse = translator.Translate(MouseButton(SDL_MOUSEBUTTONDOWN, SDL_BUTTON_LEFT, 350, 480),
+                                    letterboxed);
+  ASSERT_TRUE(mouse);
+  EXPECT_EQ(mouse->position, (Vector2{270, 480})) << "the middle of the window is the middle";
+  auto finger = translator.Translate(Finger(SDL_FINGERDOWN, 1, 0.5f, 0.25f), letterboxed);
+  ASSERT_TRUE(finger);
+  EXPECT_EQ(finger->position, (Vector2{270, 720}));
 }
 
 TEST(SdlInputTranslator, FingersGetSmallIdsReusedOnceLifted) {
