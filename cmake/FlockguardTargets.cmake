@@ -3,6 +3,11 @@
 add_library(fg_warnings INTERFACE)
 target_compile_options(fg_warnings INTERFACE -Wall -Wextra -Wpedantic -Wshadow -Wnon-virtual-dtor
                                              -Wold-style-cast -Wcast-align -Woverloaded-virtual)
+# GCC 12 reports impossible overlaps and overflows inside std::string and std::vector when it
+# inlines them at -O2 (its bugs 105329 and 105651); they say nothing about our code.
+if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND CMAKE_CXX_COMPILER_VERSION VERSION_LESS 13)
+  target_compile_options(fg_warnings INTERFACE -Wno-restrict -Wno-stringop-overflow)
+endif()
 
 if(FG_SANITIZE)
   add_compile_options(-fsanitize=${FG_SANITIZE} -fno-omit-frame-pointer -fno-sanitize-recover=all)
