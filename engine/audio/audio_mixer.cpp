@@ -55,7 +55,10 @@ AudioMixer::VoiceId AudioMixer::Play(std::shared_ptr<const AudioClip> clip, bool
                                      float volume) {
   if (clip == nullptr) return 0;
   auto free = std::find(channels_.begin(), channels_.end(), std::nullopt);
-  if (free == channels_.end()) free = channels_.insert(channels_.end(), std::nullopt);
+  if (free == channels_.end()) {
+    channels_.emplace_back();
+    free = channels_.end() - 1;
+  }
   const int channel = static_cast<int>(free - channels_.begin());
   *free = Voice{++lastVoiceId, clip, loop, false, volume, 0, world_.clock().frameCount};
   backend_->Start(channel, *clip, loop, volume);

@@ -56,13 +56,13 @@ class AudioMixer {
 
  private:
   struct Voice {
-    VoiceId id;
+    VoiceId id = 0;
     std::shared_ptr<const AudioClip> clip;
-    bool loop;
-    bool paused;
-    float volume;
-    double time;
-    std::int64_t startFrame;
+    bool loop = false;
+    bool paused = false;
+    float volume = 1;
+    double time = 0;
+    std::int64_t startFrame = 0;
   };
 
   void Advance();
