@@ -9,14 +9,11 @@ namespace engine {
 namespace {
 
 std::vector<const GameObject*> PreOrder(const GameObject& root) {
-  std::vector<const GameObject*> objects{&root};
-  for (std::size_t i = 0; i < objects.size(); ++i) {
-    const auto& children = objects[i]->transform().children();
-    // Children right after their parent keep sibling order and parents first.
-    objects.insert(objects.begin() + static_cast<std::ptrdiff_t>(i) + 1, children.size(), nullptr);
-    for (std::size_t c = 0; c < children.size(); ++c)
-      objects[i + 1 + c] = &children[c]->gameObject();
-  }
+  std::vector<const GameObject*> objects;
+  root.Walk(true, [&](const GameObject& object) {
+    objects.push_back(&object);
+    return false;
+  });
   return objects;
 }
 

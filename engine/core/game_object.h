@@ -71,6 +71,11 @@ class GameObject final : public Object {
   T* GetComponentInParent(bool includeInactive = false) const;
 
   Component* GetComponent(const TypeInfo& type) const;
+  // Pre-order walk over this object and its descendants, skipping inactive subtrees unless asked;
+  // stops when `visit` returns true.
+  template <typename Visit>
+  bool Walk(bool includeInactive, Visit&& visit) const;
+
   std::size_t componentCount() const { return components_.size(); }
   Component& componentAt(std::size_t index) const { return *components_[index]; }
 
@@ -86,10 +91,6 @@ class GameObject final : public Object {
       if (auto* match = dynamic_cast<T*>(component.get())) found.push_back(match);
     }
   }
-  // Pre-order walk over this object and its descendants, skipping inactive subtrees unless asked;
-  // stops when `visit` returns true.
-  template <typename Visit>
-  bool Walk(bool includeInactive, Visit&& visit) const;
 
   std::vector<std::unique_ptr<Component>> components_;
   Transform* transform_ = nullptr;
