@@ -13,6 +13,10 @@ std::optional<Options> ParseCommandLine(const std::vector<std::string>& argument
   app.add_option("--content", options.content, "Content folder")->capture_default_str();
   app.add_option("--prefs", options.prefs,
                  "File of the player's stored values (default: the user's data folder)");
+  app.add_option("--events", options.events,
+                 "File the level events are appended to (default: beside the stored values)");
+  app.add_option("--scene", options.scene,
+                 "Scene to start in, by build index or name (default: the first)");
   app.add_flag("--headless", headless, "Play without a window, at a fixed frame time");
   app.add_option("--frames", options.frames, "Frames to play headless")
       ->check(CLI::PositiveNumber)

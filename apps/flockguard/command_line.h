@@ -10,7 +10,9 @@ struct Options {
   enum class Mode { Play, Headless, Validate };
   Mode mode = Mode::Play;
   std::string content = "content";
-  std::string prefs;  // empty: the user's data folder
+  std::string prefs;   // empty: the user's data folder
+  std::string events;  // SDK event log; empty: events.jsonl beside the stored values
+  std::string scene;   // scene to start in, by build index or name; empty: scene 0
   long frames = 600;
   double frameTime = 1.0 / 60.0;
   unsigned seed = 1;

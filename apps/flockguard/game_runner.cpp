@@ -3,6 +3,7 @@
 #include <SDL.h>
 #include <fmt/format.h>
 
+#include <charconv>
 #include <chrono>
 #include <cstdlib>
 #include <thread>
@@ -10,7 +11,10 @@
 #include "apps/flockguard/game_systems.h"
 #include "engine/assets/content_validator.h"
 #include "engine/core/time.h"
+#include "engine/physics/layer_mask.h"
+#include "engine/physics/layer_settings.h"
 #include "engine/platform/application.h"
+#include "engine/platform/json_lines_event_log.h"
 #include "engine/platform/preference_store.h"
 #include "engine/platform/preferences.h"
 #include "engine/render/screen.h"
@@ -60,6 +64,29 @@ void PlayWindowed(GameSystems& systems) {
   }
 }
 
+// However Play leaves, the store and the event log it used stop being the current ones.
+struct ReleaseServicesOnExit {
+  ~ReleaseServicesOnExit() {
+    engine::SdkEvents::Use(nullptr);
+    engine::Preferences::Use(nullptr);
+  }
+};
+
+// The build index of `scene` (an index or a name); nothing, reported, for one not in the list.
+std::optional<int> StartScene(const std::string& scene) {
+  if (scene.empty()) return 0;
+  int index = -1;
+  const auto [end, failure] = std::from_chars(scene.data(), scene.data() + scene.size(), index);
+  if (failure != std::errc() || end != scene.data() + scene.size())
+    index = engine::SceneManager::BuildIndexOfName(scene);
+  if (index < 0 || index >= engine::SceneManager::sceneCountInBuildSettings()) {
+    fmt::print(stderr, "--scene {}: no such scene in the build list ({} scenes)\n", scene,
+               engine::SceneManager::sceneCountInBuildSettings());
+    return std::nullopt;
+  }
+  return index;
+}
+
 }  // namespace
 
 int Play(const Options& options) {
@@ -78,18 +105,22 @@ int Play(const Options& options) {
     return 1;
   }
   Preferences::Use(prefs.get());
+  const ReleaseServicesOnExit release;
+  const auto eventsPath = options.events.empty() ? prefsPath.parent_path() / "events.jsonl"
+                                                 : std::filesystem::path(options.events);
+  std::unique_ptr<JsonLinesEventLog> events = JsonLinesEventLog::Open(eventsPath);
+  if (!events) return 1;
+  SdkEvents::Use(events.get());
 
   std::string error;
   std::unique_ptr<GameSystems> systems = GameSystems::Create(options, windowed, error);
   if (!systems) {
     fmt::print(stderr, "{}\n", error);
-    Preferences::Use(nullptr);
     return 1;
   }
-  if (!systems->scenes->LoadNow(0)) {
-    Preferences::Use(nullptr);
-    return 1;
-  }
+  const std::optional<int> firstScene = StartScene(options.scene);
+  if (!firstScene) return 1;
+  if (!systems->scenes->LoadNow(*firstScene)) return 1;
   AppSetup::Init();
 
   if (windowed) {
@@ -102,12 +133,22 @@ int Play(const Options& options) {
                Time::time(), systems->world.activeScene().name());
   }
   systems.reset();
-  Preferences::Use(nullptr);
   return 0;
 }
 
 int Validate(const Options& options) {
-  const std::vector<std::string> problems = engine::ValidateContent(options.content);
+  // Layer masks in content name layers, so the names must be known before anything is read.
+  std::vector<std::string> problems;
+  std::string layerError;
+  const auto layers = engine::LayerSettings::Load(
+      std::filesystem::path(options.content) / "settings/layers.json", layerError);
+  if (layers) {
+    engine::LayerMask::SetSettings(*layers);
+  } else {
+    problems.push_back(layerError);
+  }
+  for (std::string& problem : engine::ValidateContent(options.content))
+    problems.push_back(std::move(problem));
   for (const std::string& problem : problems)
     fmt::print("{}\n", problem);
   if (problems.empty()) {

@@ -4,8 +4,8 @@
 
 namespace flockguard {
 
-// Starts the game from scene 0 of the build list and plays until it quits or, headless, until
-// the frames are played. Returns the process exit code.
+// Starts the game from scene 0 of the build list (or the scene asked for) and plays until it quits
+// or, headless, until the frames are played. Returns the process exit code.
 int Play(const Options& options);
 
 // Prints every problem of the content folder; non-zero if there is any.

@@ -145,6 +145,8 @@ void PhysicsWorld::PrepareBodies(float seconds) {
     if (body->moveRequested) {
       body->moveRequested = false;
       rb.setWorldTransform(body->moveTarget);
+      // A body put somewhere by code is moving, however long it lay still before.
+      rb.activate(true);
       // The step updates the boxes of moving bodies itself.
       if (!rb.isKinematicObject()) rb.setInterpolationWorldTransform(body->moveTarget);
       body->movedThisStep = true;

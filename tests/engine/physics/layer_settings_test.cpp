@@ -3,7 +3,10 @@
 #include <filesystem>
 #include <fstream>
 
+#include "engine/physics/collision_mask.h"
 #include "engine/physics/layer_mask.h"
+#include "engine/reflect/read_context.h"
+#include "engine/reflect/write_context.h"
 #include "physics_fixture.h"
 
 namespace engine::test {
@@ -54,6 +57,38 @@ TEST_F(LayerSettingsTest, AMissingFileMeansDefaultsWithEverythingColliding) {
   EXPECT_TRUE(physics.LoadLayerSettings(dir / "absent.json"));
   EXPECT_EQ(LayerMask::NameToLayer("Default"), 0);
   EXPECT_EQ(LayerMask::settings().collides[5], ~0u);
+}
+
+TEST_F(LayerSettingsTest, AMaskIsReadFromLayerNamesOrBitsAndWrittenBackAsNames) {
+  ASSERT_TRUE(
+      physics.LoadLayerSettings(Write(R"({"layers": ["Default", "", "Player", "Enemy"]})")));
+  ReadContext context("unit.json");
+  CollisionMask mask;
+  EXPECT_TRUE(
+      FieldCodec<CollisionMask>::Read(Json::parse(R"(["Player", "Enemy"])"), mask, context));
+  EXPECT_EQ(mask.value, (1u << 2) | (1u << 3));
+  EXPECT_TRUE(mask.Contains(3));
+  EXPECT_FALSE(mask.Contains(0));
+  WriteContext writer;
+  EXPECT_EQ(FieldCodec<CollisionMask>::Write(mask, writer), Json::parse(R"(["Player", "Enemy"])"));
+
+  EXPECT_TRUE(FieldCodec<CollisionMask>::Read(Json(2), mask, context));
+  EXPECT_EQ(mask.value, 2u);
+  // Layer 1 has no name, so only the bits keep it.
+  EXPECT_EQ(FieldCodec<CollisionMask>::Write(mask, writer), Json(2));
+  EXPECT_FALSE(context.HasErrors());
+}
+
+TEST_F(LayerSettingsTest, AnUnknownLayerNameInAMaskIsReportedWhereAndKeepsTheOldMask) {
+  ReadContext context("unit.json");
+  CollisionMask mask{5};
+  EXPECT_FALSE(
+      FieldCodec<CollisionMask>::Read(Json::parse(R"(["Default", "Nobody"])"), mask, context));
+  EXPECT_EQ(mask.value, 5u);
+  ASSERT_EQ(context.errors().size(), 1u);
+  EXPECT_NE(context.errors()[0].find("unit.json: /1: \"Nobody\" is not a named collision layer"),
+            std::string::npos)
+      << context.errors()[0];
 }
 
 struct BadFile {

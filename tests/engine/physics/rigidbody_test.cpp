@@ -142,6 +142,20 @@ TEST_F(RigidbodyTest, SleepingBodiesStayUntilWoken) {
   EXPECT_LT(ball.transform().position().y, y);
 }
 
+TEST_F(RigidbodyTest, MovePositionWakesASleepingBodyAndItsObjectFollows) {
+  GameObject& ball = Ball("Ball", Vector3(0), 0.5f);
+  auto* body = ball.GetComponent<Rigidbody>();
+  body->set_useGravity(false);
+  physics.Simulate(0.02f);
+  body->Sleep();
+  for (int step = 1; step <= 5; ++step) {
+    body->MovePosition(Vector3(static_cast<float>(step), 0, 0));
+    Step();
+  }
+  EXPECT_FALSE(body->IsSleeping());
+  EXPECT_NEAR(ball.transform().position().x, 5, 1e-4f);
+}
+
 TEST_F(RigidbodyTest, NonFiniteInputIsRefusedWithTheObjectNamed) {
   GameObject& ball = Ball("Marble", Vector3(0), 0.5f);
   auto* body = ball.GetComponent<Rigidbody>();

@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <string>
 
 #include "engine/core/game_object.h"
 #include "engine/core/transform.h"
@@ -44,6 +45,11 @@ class OffscreenRenderTest : public test::WorldTest {
   glm::ivec4 PixelAtScreen(int x, int y) {
     int w = 0, h = 0;
     const auto pixels = display->ReadPixels(w, h);
+    if (x < 0 || y < 0 || x >= w || y >= h) {
+      ADD_FAILURE() << "pixel (" << x << ", " << y << ") is outside the " << w << "x" << h
+                    << " picture";
+      return glm::ivec4(-1);
+    }
     const std::size_t at =
         (static_cast<std::size_t>(y) * static_cast<std::size_t>(w) + static_cast<std::size_t>(x)) *
         4;
@@ -88,6 +94,56 @@ TEST_F(OffscreenRenderTest, LitOpaqueTransparentAndLineDrawWhereTheyShould) {
   ExpectColour(PixelAt({-1.5f, -1.5f, 0}), {0, 255, 0}, "line");
   ExpectColour(PixelAt({-1.5f, -1.8f, 0}), {0, 0, 51}, "below the line");
   ExpectColour(PixelAtScreen(5, 5), {0, 0, 51}, "background");
+}
+
+// A level floor: a unit cube scaled under a moved parent, running from under the camera to far
+// ahead. Seen from high above, from low behind, and close to its near end, where its centre is
+// out of the picture.
+TEST_F(OffscreenRenderTest, LongFloorIsDrawnWholeFromSteepShallowAndCloseViews) {
+  GameObject& floor = GameObject::Create("Floor");
+  floor.transform().set_position({0, -0.5f, 18});
+  GameObject& look = Primitives::CreatePrimitive(PrimitiveType::Cube);
+  look.transform().SetParent(&floor.transform(), false);
+  look.transform().set_localScale({12, 1, 48});  // top face at y = 0, z from -6 to 42
+  auto floorMaterial = look.GetComponent<MeshRenderer>()->material();
+  floorMaterial->color = colors::green;
+  floorMaterial->lit = false;
+
+  auto inPicture = [&](const Vector3& point) {
+    const Vector3 viewport = camera->WorldToViewportPoint(point);
+    return viewport.z > 0 && viewport.x >= 0 && viewport.x < 1 && viewport.y >= 0 && viewport.y < 1;
+  };
+  struct View {
+    const char* name;
+    Vector3 eye, target;
+    int sidePointsAtLeast;  // the close view sees neither side edge
+  };
+  for (const View& view :
+       {View{"steep", {0, 30, 10}, {0, 0, 18}, 15}, View{"shallow", {0, 9, -11}, {0, 0, 6}, 12},
+        View{"close", {0, 8, -2}, {0, 0, 2}, 0}}) {
+    SCOPED_TRACE(view.name);
+    camera->transform().set_position(view.eye);
+    camera->transform().LookAt(view.target);
+    Step();
+    int floorSeen = 0, besideSeen = 0;
+    for (float z = -5.5f; z < 42; z += 2) {
+      const std::string where = "floor at z " + std::to_string(z);
+      if (const Vector3 on(0, 0, z); inPicture(on)) {
+        ExpectColour(PixelAt(on), {0, 255, 0}, where.c_str());
+        ++floorSeen;
+      }
+      if (const Vector3 beside(6.5f, 0, z); inPicture(beside)) {
+        ExpectColour(PixelAt(beside), {0, 0, 51}, ("beside the " + where).c_str());
+        ++besideSeen;
+      }
+    }
+    EXPECT_GE(floorSeen, 4);
+    EXPECT_GE(besideSeen, view.sidePointsAtLeast);
+    // Every view here looks down onto the floor right at the bottom edge.
+    int w = 0, h = 0;
+    display->ReadPixels(w, h);
+    ExpectColour(PixelAtScreen(w / 2, 0), {0, 255, 0}, "bottom edge of the picture");
+  }
 }
 
 TEST_F(OffscreenRenderTest, ScreenshotsAreWrittenAtTheRequestedFrame) {

@@ -1,0 +1,231 @@
+// A whole headless frame of a stress level: 500 walkers on a long path and 500 hunters coming
+// the other way, built from the game's own unit templates (bodies, colliders, animators,
+// renderers) under a level session. The peer does the same walking and hunting with the same
+// bodies in the same physics world as one plain loop: a ground test, a search sphere for
+// hunters, a position move, and the physics step, with no components, animation or tweens.
+#include <benchmark/benchmark.h>
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <optional>
+#include <vector>
+
+#include "engine/anim/animation_system.h"
+#include "engine/assets/asset_database.h"
+#include "engine/assets/json_scene_source.h"
+#include "engine/core/scene_manager.h"
+#include "engine/core/world.h"
+#include "engine/log/log.h"
+#include "engine/math/vector.h"
+#include "engine/physics/box_collider.h"
+#include "engine/physics/capsule_collider.h"
+#include "engine/physics/layer_mask.h"
+#include "engine/physics/physics_world.h"
+#include "engine/physics/rigidbody.h"
+#include "engine/render/render_world.h"
+#include "engine/tween/tween_manager.h"
+#include "game/session/session.h"
+#include "game/session/session_units.h"
+#include "ratio_reporter.h"
+
+namespace {
+
+using engine::Vector3;
+
+constexpr int kWalkers = 500;
+constexpr int kHunters = 500;
+constexpr int kFrames = 120;
+constexpr double kFrame = 1.0 / 60.0;
+constexpr float kPathLength = 190;
+constexpr int kColumns = 20;
+
+using Clock = std::chrono::steady_clock;
+
+double MillisecondsPerFrame(double seconds, benchmark::IterationCount iterations) {
+  return seconds * 1e3 / (static_cast<double>(kFrames) * static_cast<double>(iterations));
+}
+
+Vector3 WalkerAt(int i) {
+  return {static_cast<float>(i % kColumns) * 1.5f - 14, 0.05f,
+          static_cast<float>(i / kColumns) * 1.2f};
+}
+
+Vector3 HunterAt(int i) {
+  return {static_cast<float>(i % kColumns) * 1.5f - 14, 0.05f,
+          70 + static_cast<float>(i / kColumns) * 1.2f};
+}
+
+// The stress level as a scene in a copy of the content folder.
+std::filesystem::path WriteStressContent() {
+  const auto root = std::filesystem::temp_directory_path() / "fg-session-bench";
+  std::filesystem::remove_all(root);
+  std::filesystem::create_directories(root);
+  std::filesystem::copy(FG_CONTENT_DIR, root / "content", std::filesystem::copy_options::recursive);
+  std::string objects = R"({"id": "session", "name": "Session", "components": [
+      {"type": "SessionUnits", "id": "units"}, {"type": "SessionLevel", "id": "level"},
+      {"type": "Session", "fields": {"units": {"$ref": "units"}, "sessionLevel": {"$ref": "level"}}}]},
+    {"name": "Screen", "components": [{"type": "GameScreen"}]},
+    {"name": "Ground", "layer": 6, "transform": {"position": [0, -0.5, 95]},
+     "components": [{"type": "BoxCollider", "fields": {"size": [60, 1, 220]}}]},)";
+  std::string points;
+  std::string pathPoints;
+  for (int i = 0; i <= 19; ++i) {
+    pathPoints += fmt::format(R"({{"id": "p{0}", "name": "Path Point {0}", "parent": "path",
+                              "transform": {{"position": [0, 0, {1}]}}}},)",
+                              i, kPathLength * static_cast<float>(i) / 19);
+    points += fmt::format(R"({}{{"$ref": "p{}"}})", i ? "," : "", i);
+  }
+  objects += fmt::format(R"({{"id": "path", "name": "Path", "components": [
+      {{"type": "PathCreator", "fields": {{"pathPoints": [{}]}}}},
+      {{"type": "PathController", "fields": {{"offsetPath": 8}}}}]}},)",
+                         points) +
+             pathPoints;
+  for (int i = 0; i < kWalkers; ++i) {
+    const Vector3 at = WalkerAt(i);
+    objects += fmt::format(
+        R"({{"name": "Walker", "template": "templates/units/walker.json",
+            "transform": {{"position": [{}, {}, {}]}}}},)",
+        at.x, at.y, at.z);
+  }
+  for (int i = 0; i < kHunters; ++i) {
+    const Vector3 at = HunterAt(i);
+    objects += fmt::format(
+        R"({{"name": "Hunter", "template": "templates/units/hunter.json",
+            "transform": {{"position": [{}, {}, {}]}}}},)",
+        at.x, at.y, at.z);
+  }
+  objects += R"({"name": "End"})";
+  std::ofstream(root / "content/scenes/Stress.json")
+      << R"({"scene": "Stress", "objects": [)" << objects << "]}";
+  return root / "content";
+}
+
+const std::filesystem::path& StressContent() {
+  static const std::filesystem::path content = WriteStressContent();
+  return content;
+}
+
+// The game's systems for one headless run of the level.
+struct LevelRun {
+  explicit LevelRun(const std::filesystem::path& content) : assets(content) {}
+
+  engine::World world;
+  engine::AssetDatabase assets;
+  engine::JsonSceneSource source{assets};
+  engine::SceneManager scenes{world, source, {"scenes/Stress.json"}};
+  engine::PhysicsWorld physics{
+      world, engine::PhysicsWorld::Options{{0, -9.81f, 0}, assets.root() / "settings/layers.json"}};
+  engine::RenderWorld render{world};
+  engine::TweenManager tweens{world};
+  engine::AnimationSystem animation{world};
+};
+
+void BM_StressLevelFrame(benchmark::State& state) {
+  engine::Log::SetPrintLevel(engine::LogLevel::Warning);
+  std::size_t alive = 0;
+  double frameSeconds = 0;
+  for (auto _ : state) {
+    state.PauseTiming();
+    auto run = std::make_unique<LevelRun>(StressContent());
+    if (!run->scenes.LoadNow(0)) {
+      state.SkipWithError("the stress level did not load");
+      return;
+    }
+    run->world.Step(kFrame);
+    state.ResumeTiming();
+    const auto start = Clock::now();
+    for (int frame = 0; frame < kFrames; ++frame)
+      run->world.Step(kFrame);
+    frameSeconds += std::chrono::duration<double>(Clock::now() - start).count();
+    state.PauseTiming();
+    alive = flockguard::Session::Instance()->Units()->PlayerUnits().size();
+    run.reset();
+    state.ResumeTiming();
+  }
+  state.counters["ms_per_frame"] = MillisecondsPerFrame(frameSeconds, state.iterations());
+  state.counters["walkers_left"] = static_cast<double>(alive);
+}
+
+// The same crowd as bare bodies and a loop.
+struct PlainUnit {
+  engine::Rigidbody* body;
+  bool hunter;
+  Vector3 target;
+};
+
+void BM_PlainLoopFrame(benchmark::State& state) {
+  engine::Log::SetPrintLevel(engine::LogLevel::Warning);
+  double frameSeconds = 0;
+  for (auto _ : state) {
+    state.PauseTiming();
+    auto world = std::make_unique<engine::World>();
+    auto physics = std::make_unique<engine::PhysicsWorld>(
+        *world,
+        engine::PhysicsWorld::Options{{0, -9.81f, 0}, StressContent() / "settings/layers.json"});
+    const int groundLayer = engine::LayerMask::NameToLayer("Ground");
+    const int playerLayer = engine::LayerMask::NameToLayer("Player");
+    const int enemyLayer = engine::LayerMask::NameToLayer("Enemy");
+    engine::GameObject& ground = engine::GameObject::Create("Ground");
+    ground.set_layer(groundLayer);
+    ground.transform().set_position({0, -0.5f, 95});
+    ground.AddComponent<engine::BoxCollider>().set_size({60, 1, 220});
+    std::vector<PlainUnit> units;
+    for (int i = 0; i < kWalkers + kHunters; ++i) {
+      const bool hunter = i >= kWalkers;
+      engine::GameObject& object = engine::GameObject::Create(hunter ? "Hunter" : "Walker");
+      object.set_layer(hunter ? enemyLayer : playerLayer);
+      object.transform().set_position(hunter ? HunterAt(i - kWalkers) : WalkerAt(i));
+      auto& capsule = object.AddComponent<engine::CapsuleCollider>();
+      capsule.set_radius(0.3f);
+      capsule.set_height(1.1f);
+      capsule.set_center({0, 0.55f, 0});
+      auto& body = object.AddComponent<engine::Rigidbody>();
+      body.set_constraints(engine::RigidbodyConstraints::FreezeRotation);
+      units.push_back({&body, hunter, {0, 0, hunter ? 0.0f : kPathLength}});
+    }
+    world->Step(kFrame);
+    const std::uint32_t groundMask = 1u << groundLayer;
+    const std::uint32_t walkerMask = 1u << playerLayer;
+    std::vector<engine::Collider*> found;
+    state.ResumeTiming();
+    const auto start = Clock::now();
+    for (int frame = 0; frame < kFrames; ++frame) {
+      for (PlainUnit& unit : units) {
+        const Vector3 at = unit.body->position();
+        benchmark::DoNotOptimize(physics->CheckSphere(at + Vector3(0, 0.1f, 0), 0.3f, groundMask));
+        if (unit.hunter) {
+          physics->OverlapSphere(at, 7, found, walkerMask);
+          if (!found.empty()) unit.target = found.front()->transform().position();
+        }
+        const Vector3 toTarget = unit.target - at;
+        const float distance = engine::Magnitude(toTarget);
+        const float step = (unit.hunter ? 3.2f : 2.0f) * static_cast<float>(kFrame);
+        if (distance > 0.4f)
+          unit.body->MovePosition(at + toTarget * (std::min(step, distance) / distance));
+      }
+      world->Step(kFrame);
+    }
+    frameSeconds += std::chrono::duration<double>(Clock::now() - start).count();
+    state.PauseTiming();
+    physics.reset();
+    world.reset();
+    state.ResumeTiming();
+  }
+  state.counters["ms_per_frame"] = MillisecondsPerFrame(frameSeconds, state.iterations());
+}
+
+BENCHMARK(BM_StressLevelFrame)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_PlainLoopFrame)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  return bench::RunWithComparisons(
+      argc, argv,
+      {{"stress level, 500 walkers + 500 hunters, whole frame", "BM_StressLevelFrame",
+        "BM_PlainLoopFrame", "ms_per_frame", "ms"}});
+}

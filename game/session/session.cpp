@@ -1,0 +1,109 @@
+#include "game/session/session.h"
+
+#include "engine/core/scene.h"
+#include "engine/core/scene_manager.h"
+#include "engine/core/time.h"
+#include "engine/core/world.h"
+#include "engine/log/log.h"
+#include "engine/platform/analytics_sdk.h"
+#include "engine/platform/publisher_sdk.h"
+#include "engine/reflect/type_builder.h"
+#include "game/meta/currency_reward.h"
+#include "game/session/camera_controller.h"
+#include "game/session/path_controller.h"
+#include "game/session/session_level.h"
+#include "game/session/session_ui.h"
+#include "game/session/session_units.h"
+#include "game/ui/game_screen.h"
+
+namespace flockguard {
+namespace {
+
+std::string ActiveSceneName() {
+  return engine::SceneManager::GetActiveScene().name();
+}
+
+GameScreen* Screen() {
+  GameScreen* screen = GameScreen::Instance();
+  if (screen == nullptr) engine::Log::Error("Session: the level has no GameScreen to open popups");
+  return screen;
+}
+
+}  // namespace
+
+FG_DEFINE_TYPE(Session) {
+  type.Field("cameraController", &Session::cameraController)
+      .Field("sessionLevel", &Session::sessionLevel)
+      .Field("units", &Session::units)
+      .Field("ui", &Session::ui)
+      .Field("timeToOpenWinPopup", &Session::timeToOpenWinPopup)
+      .Method("Win", &Session::Win)
+      .Method("SpawnLevelSample", &Session::SpawnLevelSample)
+      .Method("TimeStop", &Session::TimeStop)
+      .Method("TimeResume", &Session::TimeResume)
+      .Method("TimeHalf", &Session::TimeHalf)
+      .Method("OpenWinPopup", &Session::OpenWinPopup);
+}
+
+void Session::Awake() {
+  if (instance_ && instance_.get() != this) engine::World::Current().Destroy(instance_.get());
+  instance_ = this;
+}
+
+void Session::Start() {
+  pathController = PathController::Instance();
+  if (units) {
+    const engine::Ref<Session> self(this);
+    units->onPlayerUnitsChange.AddListener([self](const engine::Argument&) {
+      if (self) self->LoseCheck();
+    });
+  } else {
+    engine::Log::Error("Session on {}: no SessionUnits set; the level cannot be lost",
+                       gameObject().name());
+  }
+  StartSession();
+}
+
+void Session::StartSession() {
+  if (cameraController) cameraController->SetupCamera();
+  if (cameraController) cameraController->InitializeCamera();
+  if (GameScreen* screen = Screen()) screen->OpenStartGame();
+  const std::string level = ActiveSceneName();
+  engine::PublisherSdk::LevelStart(level, true, "", "");
+  engine::AnalyticsSdk::ProgressionEvent(engine::ProgressionStatus::Start, level);
+}
+
+void Session::LoseCheck() {
+  if (!units || !units->PlayerUnits().empty()) return;
+  engine::PublisherSdk::LevelFinished(ActiveSceneName(), engine::LevelResult::Lose, "", "", "");
+  if (GameScreen* screen = Screen()) screen->OpenLosePopup();
+}
+
+void Session::Win() {
+  Invoke("OpenWinPopup", timeToOpenWinPopup);
+}
+
+void Session::OpenWinPopup() {
+  const std::string level = ActiveSceneName();
+  engine::PublisherSdk::LevelFinished(level, engine::LevelResult::Win, "", "", "");
+  engine::AnalyticsSdk::ProgressionEvent(engine::ProgressionStatus::Complete, level);
+  if (GameScreen* screen = Screen()) screen->OpenWinPopup(CurrencyReward{});
+}
+
+void Session::SpawnLevelSample() {
+  if (sessionLevel) sessionLevel->SpawnSample();
+}
+
+void Session::TimeStop() {
+  engine::Time::set_timeScale(0.1f);
+}
+
+void Session::TimeResume() {
+  engine::Time::set_timeScale(1);
+}
+
+void Session::TimeHalf() {
+  engine::Time::set_timeScale(0.5f);
+}
+
+}  // namespace flockguard

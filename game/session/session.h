@@ -1,0 +1,52 @@
+#pragma once
+
+#include "engine/core/behaviour.h"
+#include "engine/core/ref.h"
+
+namespace flockguard {
+
+class CameraController;
+class PathController;
+class SessionLevel;
+class SessionUI;
+class SessionUnits;
+
+// The hub of a level scene: starts the level, keeps its outcome (lost when no player unit is
+// left, won when the first one reaches the finish) and lets the level's parts find each other.
+class Session final : public engine::Behaviour {
+  FG_REFLECTED(Session, engine::Behaviour)
+
+ public:
+  static Session* Instance() { return instance_.get(); }
+
+  void Awake() override;
+  void Start() override;
+
+  void Win();
+  void SpawnLevelSample();
+  void TimeStop();
+  void TimeResume();
+  void TimeHalf();
+
+  PathController* GetPathController() const { return pathController.get(); }
+  CameraController* GetCameraController() const { return cameraController.get(); }
+  SessionUI* UI() const { return ui.get(); }
+  SessionUnits* Units() const { return units.get(); }
+  SessionLevel* Level() const { return sessionLevel.get(); }
+
+  engine::Ref<CameraController> cameraController;
+  engine::Ref<SessionLevel> sessionLevel;
+  engine::Ref<SessionUnits> units;
+  engine::Ref<SessionUI> ui;
+  float timeToOpenWinPopup = 3;
+
+ private:
+  void StartSession();
+  void LoseCheck();
+  void OpenWinPopup();
+
+  engine::Ref<PathController> pathController;
+  static inline engine::Ref<Session> instance_;
+};
+
+}  // namespace flockguard

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <memory>
+
+#include "engine/core/behaviour.h"
+#include "engine/core/ref.h"
+
+namespace engine {
+class Template;
+}
+
+namespace flockguard {
+
+// The level as a scene of the build list: where play resumes, restart, next level, and the
+// optional level content made from a template.
+class SessionLevel final : public engine::Behaviour {
+  FG_REFLECTED(SessionLevel, engine::Behaviour)
+
+ public:
+  static constexpr const char* SAVED_LEVEL_INDEX = "saved_level";
+
+  void SpawnSample();
+  void RestartLevel();
+  void SaveAndLoadNext();
+  void LoadSavedLevel();
+
+  std::shared_ptr<engine::Template> levelSample;
+  engine::Ref<engine::GameObject> gameContent;
+};
+
+}  // namespace flockguard

@@ -1,0 +1,41 @@
+#pragma once
+
+#include <filesystem>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "apps/flockguard/command_line.h"
+
+namespace flockguard::test {
+
+// Plays the shipped game headless, as `flockguard --headless` does, from a copy of the content
+// folder that a test may edit first, with a fresh store and event log of its own.
+class LevelPlay {
+ public:
+  LevelPlay();
+  ~LevelPlay();
+  LevelPlay(const LevelPlay&) = delete;
+  LevelPlay& operator=(const LevelPlay&) = delete;
+
+  // Changes one JSON file of the copied content in place.
+  void EditContent(const std::string& path, const std::function<void(nlohmann::json&)>& edit);
+  // Plays `frames` frames starting in `scene`; returns the exit code.
+  int Play(const std::string& scene, long frames);
+
+  // The SDK events the run logged, in order, as "sdk.event" plus ":result" or ":status".
+  std::vector<std::string> EventNames() const;
+  std::vector<nlohmann::json> Events() const;
+
+  Options options;
+
+ private:
+  std::filesystem::path folder_;
+};
+
+// The object entry named `name` of a scene document; throws when there is none.
+nlohmann::json& ObjectNamed(nlohmann::json& scene, const std::string& name);
+
+}  // namespace flockguard::test

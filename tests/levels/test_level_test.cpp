@@ -1,0 +1,38 @@
+// The first level played as shipped, headless and without input: the hunters cross the bridge
+// and catch the walkers; without the bridge they fall and the walkers reach the finish.
+#include <gtest/gtest.h>
+
+#include "level_play.h"
+
+namespace flockguard::test {
+namespace {
+
+using Names = std::vector<std::string>;
+
+constexpr long kFrames = 60 * 45;
+
+TEST(TestLevel, WithoutInputTheHuntersReachTheWalkersAndTheLevelIsLost) {
+  LevelPlay play;
+  ASSERT_EQ(play.Play("Level01", kFrames), 0);
+  EXPECT_EQ(play.EventNames(), (Names{"publisher.level_start", "analytics.progression:start",
+                                      "publisher.level_finished:lose"}));
+  for (const auto& event : play.Events()) {
+    const auto& arguments = event["arguments"];
+    EXPECT_EQ(arguments.contains("levelId") ? arguments["levelId"] : arguments["progression01"],
+              "Level01");
+  }
+}
+
+TEST(TestLevel, WhenNoHunterCanReachTheWalkersTheyFinishAndTheLevelIsWon) {
+  LevelPlay play;
+  play.EditContent("scenes/Level01.json",
+                   [](nlohmann::json& scene) { ObjectNamed(scene, "Bridge")["active"] = false; });
+  ASSERT_EQ(play.Play("Level01", kFrames), 0);
+  EXPECT_EQ(play.EventNames(),
+            (Names{"publisher.level_start", "analytics.progression:start",
+                   "publisher.level_finished:win", "analytics.progression:complete"}));
+  EXPECT_EQ(play.Events()[2]["arguments"]["levelId"], "Level01");
+}
+
+}  // namespace
+}  // namespace flockguard::test
