@@ -1,8 +1,9 @@
-// A whole headless frame of a stress level: 500 walkers on a long path and 500 hunters coming
-// the other way, built from the game's own unit templates (bodies, colliders, animators,
-// renderers) under a level session. The peer does the same walking and hunting with the same
-// bodies in the same physics world as one plain loop: a ground test, a search sphere for
-// hunters, a position move, and the physics step, with no components, animation or tweens.
+// A whole headless frame of a stress level: 500 walkers on a long path and 500 hunters just
+// ahead of them, built from the game's own unit templates (bodies, colliders, animators,
+// renderers) under a level session, the hunters close enough to hunt at once. The peer does the
+// same walking and hunting with the same bodies in the same physics world as one plain loop: a
+// ground test, a search sphere for hunters, a position move, and the physics step, with no
+// components, animation or tweens.
 #include <benchmark/benchmark.h>
 #include <fmt/format.h>
 
@@ -56,7 +57,7 @@ Vector3 WalkerAt(int i) {
 
 Vector3 HunterAt(int i) {
   return {static_cast<float>(i % kColumns) * 1.5f - 14, 0.05f,
-          70 + static_cast<float>(i / kColumns) * 1.2f};
+          33 + static_cast<float>(i / kColumns) * 1.2f};
 }
 
 // The stress level as a scene in a copy of the content folder.

@@ -9,6 +9,7 @@
 #include "engine/platform/publisher_sdk.h"
 #include "engine/reflect/type_builder.h"
 #include "game/meta/currency_reward.h"
+#include "game/session/abilities_controller.h"
 #include "game/session/camera_controller.h"
 #include "game/session/path_controller.h"
 #include "game/session/session_level.h"
@@ -36,9 +37,11 @@ FG_DEFINE_TYPE(Session) {
       .Field("sessionLevel", &Session::sessionLevel)
       .Field("units", &Session::units)
       .Field("ui", &Session::ui)
+      .Field("abilities", &Session::abilities)
       .Field("timeToOpenWinPopup", &Session::timeToOpenWinPopup)
       .Method("Win", &Session::Win)
       .Method("SpawnLevelSample", &Session::SpawnLevelSample)
+      .Method("GameSetup", &Session::GameSetup)
       .Method("TimeStop", &Session::TimeStop)
       .Method("TimeResume", &Session::TimeResume)
       .Method("TimeHalf", &Session::TimeHalf)
@@ -66,7 +69,9 @@ void Session::Start() {
 
 void Session::StartSession() {
   if (cameraController) cameraController->SetupCamera();
+  if (abilities) abilities->SetupAbilities();
   if (cameraController) cameraController->InitializeCamera();
+  if (sessionLevel) sessionLevel->InitLevel();
   if (GameScreen* screen = Screen()) screen->OpenStartGame();
   const std::string level = ActiveSceneName();
   engine::PublisherSdk::LevelStart(level, true, "", "");
@@ -92,6 +97,10 @@ void Session::OpenWinPopup() {
 
 void Session::SpawnLevelSample() {
   if (sessionLevel) sessionLevel->SpawnSample();
+}
+
+void Session::GameSetup() {
+  if (sessionLevel) sessionLevel->InitLevel();
 }
 
 void Session::TimeStop() {

@@ -5,6 +5,7 @@
 
 namespace flockguard {
 
+class AbilitiesController;
 class CameraController;
 class PathController;
 class SessionLevel;
@@ -24,6 +25,8 @@ class Session final : public engine::Behaviour {
 
   void Win();
   void SpawnLevelSample();
+  // Collects the level's highlightable objects anew.
+  void GameSetup();
   void TimeStop();
   void TimeResume();
   void TimeHalf();
@@ -33,11 +36,13 @@ class Session final : public engine::Behaviour {
   SessionUI* UI() const { return ui.get(); }
   SessionUnits* Units() const { return units.get(); }
   SessionLevel* Level() const { return sessionLevel.get(); }
+  AbilitiesController* Abilities() const { return abilities.get(); }
 
   engine::Ref<CameraController> cameraController;
   engine::Ref<SessionLevel> sessionLevel;
   engine::Ref<SessionUnits> units;
   engine::Ref<SessionUI> ui;
+  engine::Ref<AbilitiesController> abilities;
   float timeToOpenWinPopup = 3;
 
  private:

@@ -8,16 +8,24 @@
 #include "engine/core/world.h"
 #include "engine/reflect/type_builder.h"
 #include "game/persistence/save_system.h"
+#include "game/session/changing_visual_object.h"
 
 namespace flockguard {
 
 FG_DEFINE_TYPE(SessionLevel) {
   type.Field("levelSample", &SessionLevel::levelSample)
       .Field("gameContent", &SessionLevel::gameContent)
+      .Method("InitLevel", &SessionLevel::InitLevel)
       .Method("SpawnSample", &SessionLevel::SpawnSample)
       .Method("RestartLevel", &SessionLevel::RestartLevel)
       .Method("SaveAndLoadNext", &SessionLevel::SaveAndLoadNext)
       .Method("LoadSavedLevel", &SessionLevel::LoadSavedLevel);
+}
+
+void SessionLevel::InitLevel() {
+  shakerObjects.clear();
+  for (ChangingVisualObject* visual : engine::FindObjectsOfType<ChangingVisualObject>())
+    shakerObjects.emplace_back(visual);
 }
 
 void SessionLevel::SpawnSample() {

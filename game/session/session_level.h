@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <vector>
 
 #include "engine/core/behaviour.h"
 #include "engine/core/ref.h"
@@ -11,6 +12,8 @@ class Template;
 
 namespace flockguard {
 
+class ChangingVisualObject;
+
 // The level as a scene of the build list: where play resumes, restart, next level, and the
 // optional level content made from a template.
 class SessionLevel final : public engine::Behaviour {
@@ -19,13 +22,22 @@ class SessionLevel final : public engine::Behaviour {
  public:
   static constexpr const char* SAVED_LEVEL_INDEX = "saved_level";
 
+  // Collects every active ChangingVisualObject of the loaded scenes.
+  void InitLevel();
   void SpawnSample();
   void RestartLevel();
   void SaveAndLoadNext();
   void LoadSavedLevel();
 
+  const std::vector<engine::Ref<ChangingVisualObject>>& VisualObjects() const {
+    return shakerObjects;
+  }
+
   std::shared_ptr<engine::Template> levelSample;
   engine::Ref<engine::GameObject> gameContent;
+
+ private:
+  std::vector<engine::Ref<ChangingVisualObject>> shakerObjects;
 };
 
 }  // namespace flockguard

@@ -17,6 +17,7 @@
 #include "engine/tween/transform_tweens.h"
 #include "engine/tween/tween_manager.h"
 #include "game/session/path_controller.h"
+#include "game/session/scalable.h"
 #include "game/session/session.h"
 #include "game/session/session_units.h"
 #include "game/session/unit_animations.h"
@@ -42,6 +43,7 @@ FG_DEFINE_TYPE(Unit) {
       .Field("dieParticle", &Unit::dieParticle)
       .Field("dieParticleOffsetY", &Unit::dieParticleOffsetY)
       .Field("visual", &Unit::visual)
+      .Field("scalable", &Unit::scalable)
       .Field("onDie", &Unit::onDie)
       .Property("IsDestroy", &Unit::IsDestroy, &Unit::set_IsDestroy)
       .Method("Catch", &Unit::Catch)
@@ -68,6 +70,11 @@ void Unit::Start() {
              : PathController::Instance();
 
   SetSpeedByScale();
+  if (Scalable* growth = scalable.get()) {
+    growth->onScaleChange.AddListener([self = engine::Ref<Unit>(this)](const engine::Argument&) {
+      if (Unit* unit = self.get()) unit->SetSpeedByScale();
+    });
+  }
   SetUnitProperties(unitInfo);
 
   const engine::Transform* nearest = path ? path->GetNearestPoint(transform().position()) : nullptr;

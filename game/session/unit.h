@@ -23,6 +23,7 @@ class Transform;
 namespace flockguard {
 
 class PathController;
+class Scalable;
 class UnitAnimations;
 class UnitInfo;
 class Visual;
@@ -69,6 +70,8 @@ class Unit final : public engine::Behaviour, public IDestroyable {
   std::shared_ptr<engine::Template> dieParticle;
   engine::Vector3 dieParticleOffsetY{0, 0, 0};
   engine::Ref<Visual> visual;
+  // Set when the unit can be made larger or smaller; its speed follows the scale.
+  engine::Ref<Scalable> scalable;
 
  private:
   bool GroundCheck() const;

@@ -1,5 +1,6 @@
-// The first level played as shipped, headless and without input: the hunters cross the bridge
-// and catch the walkers; without the bridge they fall and the walkers reach the finish.
+// The first level played as shipped, headless: without input the hunters cross the bridge and
+// catch the walkers; without the bridge they fall and the walkers reach the finish; with the hand
+// the player drops them into the abyss before they arrive.
 #include <gtest/gtest.h>
 
 #include "level_play.h"
@@ -32,6 +33,15 @@ TEST(TestLevel, WhenNoHunterCanReachTheWalkersTheyFinishAndTheLevelIsWon) {
             (Names{"publisher.level_start", "analytics.progression:start",
                    "publisher.level_finished:win", "analytics.progression:complete"}));
   EXPECT_EQ(play.Events()[2]["arguments"]["levelId"], "Level01");
+}
+
+TEST(TestLevel, TheHandDropsTheHuntersIntoTheAbyssAndTheLevelIsWon) {
+  LevelPlay play;
+  play.options.inputScript = FG_LEVEL_SCRIPTS_DIR "/level01_hand_drops_hunters.json";
+  ASSERT_EQ(play.Play("Level01", kFrames), 0);
+  EXPECT_EQ(play.EventNames(),
+            (Names{"publisher.level_start", "analytics.progression:start",
+                   "publisher.level_finished:win", "analytics.progression:complete"}));
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "engine/render/screen_draw_list.h"
+#include "engine/ui/horizontal_layout_group.h"
 #include "tests/engine/ui/ui_fixture.h"
 
 namespace engine {
@@ -55,6 +56,27 @@ TEST_F(LayoutTest, AnchorsPivotAndSizeGiveTheScreenRectangle) {
   r = innerRect.worldRect();
   EXPECT_FLOAT_EQ(r.width, 180);
   EXPECT_FLOAT_EQ(r.x, 10 + 10);
+}
+
+TEST_F(LayoutTest, AHorizontalGroupCentresItsActiveChildrenInARowInChildOrder) {
+  GameObject& bar = Element("Bar", {0, -800}, {1000, 200});
+  auto& group = bar.AddComponent<HorizontalLayoutGroup>();
+  group.spacing = 20;
+  GameObject& a = Element("A", {300, 300}, {100, 100}, &bar.transform());
+  GameObject& hidden = Element("Hidden", {0, 0}, {500, 100}, &bar.transform());
+  hidden.SetActive(false);
+  GameObject& b = Element("B", {0, 0}, {200, 100}, &bar.transform());
+  b.GetComponent<RectTransform>()->pivot = {0, 0.5f};
+  Step();
+  // Row of 100 + 20 + 200 = 320 units centred on the bar: A's centre at -110, B's left at -40.
+  EXPECT_EQ(a.GetComponent<RectTransform>()->anchoredPosition, Vector2(-110, 0));
+  EXPECT_EQ(b.GetComponent<RectTransform>()->anchoredPosition, Vector2(-40, 0));
+
+  // A child added last goes to the end, and the row is centred again.
+  GameObject& c = Element("C", {0, 0}, {100, 100}, &bar.transform());
+  Step();
+  EXPECT_EQ(a.GetComponent<RectTransform>()->anchoredPosition, Vector2(-170, 0));
+  EXPECT_EQ(c.GetComponent<RectTransform>()->anchoredPosition, Vector2(170, 0));
 }
 
 // The area covered by a filled image's triangles, as a fraction of its rectangle, and where
