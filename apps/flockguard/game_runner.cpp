@@ -127,6 +127,9 @@ int Play(const Options& options) {
     PlayWindowed(*systems);
   } else {
     long frame = 0;
+    // With a picture to draw the screen is the picture's, else the reference screen; scripted
+    // viewport points land on the same spot either way.
+    systems->input->SetScreenSize(Screen::size());
     for (; frame < options.frames && !Application::isQuitting(); ++frame)
       systems->world.Step(options.frameTime);
     fmt::print("Played {} frames ({:.2f} s of game time); the active scene is '{}'.\n", frame,
