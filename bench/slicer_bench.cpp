@@ -1,0 +1,95 @@
+// Cutting a sphere in two through its centre, solid (with a cap), with the vertex search by
+// position index beside the same cut using a plain scan of the vertex lists. Both produce the
+// same halves and both side meshes are built.
+#include <benchmark/benchmark.h>
+
+#include <cmath>
+#include <cstdio>
+#include <memory>
+#include <numbers>
+#include <vector>
+
+#include "engine/math/plane.h"
+#include "engine/render/mesh.h"
+#include "game/session/slices_metadata.h"
+#include "ratio_reporter.h"
+
+namespace {
+
+using engine::Vector2;
+using engine::Vector3;
+using flockguard::SlicesMetadata;
+using flockguard::VertexSearch;
+
+// A latitude/longitude sphere of radius 0.5 with 2 × rings × segments triangles.
+std::shared_ptr<engine::Mesh> Sphere(int rings, int segments) {
+  std::vector<Vector3> vertices;
+  std::vector<Vector3> normals;
+  std::vector<Vector2> uvs;
+  const float pi = std::numbers::pi_v<float>;
+  for (int r = 0; r <= rings; ++r) {
+    const float v = static_cast<float>(r) / static_cast<float>(rings);
+    const float polar = pi * (v - 0.5f);
+    for (int s = 0; s <= segments; ++s) {
+      const float u = static_cast<float>(s) / static_cast<float>(segments);
+      const float angle = u * 2 * pi;
+      const Vector3 n(std::cos(polar) * std::sin(angle), std::sin(polar),
+                      std::cos(polar) * std::cos(angle));
+      vertices.push_back(n * 0.5f);
+      normals.push_back(n);
+      uvs.emplace_back(u, v);
+    }
+  }
+  std::vector<int> triangles;
+  const int stride = segments + 1;
+  for (int r = 0; r < rings; ++r) {
+    for (int s = 0; s < segments; ++s) {
+      const int lower = r * stride + s, upper = lower + stride;
+      triangles.insert(triangles.end(), {lower, lower + 1, upper + 1, lower, upper + 1, upper});
+    }
+  }
+  auto mesh = std::make_shared<engine::Mesh>();
+  mesh->set_vertices(std::move(vertices));
+  mesh->set_triangles(std::move(triangles));
+  mesh->set_normals(std::move(normals));
+  mesh->set_uv(std::move(uvs));
+  return mesh;
+}
+
+const engine::Plane kTilted(Vector3(0.3f, 1, 0.2f), Vector3(0, 0.01f, 0));
+
+template <int Rings, int Segments, VertexSearch Search>
+void BM_Cut(benchmark::State& state) {
+  const auto sphere = Sphere(Rings, Segments);
+  std::size_t kept = 0;
+  for (auto _ : state) {
+    SlicesMetadata slices(kTilted, sphere, true, false, false, false, Search);
+    kept += slices.PositiveSideMesh()->vertexCount() + slices.NegativeSideMesh()->vertexCount();
+    benchmark::DoNotOptimize(kept);
+  }
+  state.counters["ms_per_cut"] =
+      benchmark::Counter(static_cast<double>(state.iterations()) * 1e-3,
+                         benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+  state.counters["triangles"] = 2.0 * Rings * Segments;
+}
+
+// 10,000, 100,000 and 1,000,000 triangles.
+BENCHMARK(BM_Cut<50, 100, VertexSearch::Indexed>)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Cut<50, 100, VertexSearch::LinearScan>)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Cut<200, 250, VertexSearch::Indexed>)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Cut<200, 250, VertexSearch::LinearScan>)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(BM_Cut<500, 1000, VertexSearch::Indexed>)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  std::printf(
+      "The linear scan is not run at 1,000,000 triangles: its cost grows with the square of the "
+      "size, about 100 times its time at 100,000 (minutes).\n");
+  return bench::RunWithComparisons(
+      argc, argv,
+      {{"cut of 10,000 triangles", "BM_Cut<50, 100, VertexSearch::Indexed>",
+        "BM_Cut<50, 100, VertexSearch::LinearScan>", "ms_per_cut", "ms"},
+       {"cut of 100,000 triangles", "BM_Cut<200, 250, VertexSearch::Indexed>",
+        "BM_Cut<200, 250, VertexSearch::LinearScan>", "ms_per_cut", "ms"}});
+}

@@ -1,0 +1,100 @@
+// Reported values of tracked variables: the totals they add up to and the records kept on the
+// device under "Analytics." + key.
+#include "game/analytics/variable_tracker.h"
+
+#include <string>
+#include <vector>
+
+#include "../persistence/save_fixture.h"
+#include "game/persistence/save_system.h"
+
+namespace flockguard::test {
+namespace {
+
+class VariableTrackerTest : public SaveTest {
+ protected:
+  VariableTrackerTest() { VariableTracker::Datas.clear(); }
+  ~VariableTrackerTest() override { VariableTracker::Datas.clear(); }
+
+  static VariableData Stored(const std::string& key) {
+    return SaveSystem::Load("Analytics." + key, VariableData{});
+  }
+};
+
+struct IntTotals {
+  int current;
+  int max;
+  int added;
+  int reduced;
+};
+
+struct IntRun {
+  std::string name;
+  std::vector<int> reported;
+  IntTotals expected;
+};
+
+class IntRunTest : public VariableTrackerTest, public ::testing::WithParamInterface<IntRun> {};
+
+TEST_P(IntRunTest, TotalsFollowEveryRiseAndFallAndAreStoredAtOnce) {
+  const IntRun& run = GetParam();
+  for (int value : run.reported) {
+    VariableTracker::UpdateValue("x", value);
+    EXPECT_EQ(Stored("x").CurrentIntValue, value) << "written with every report";
+  }
+  const VariableData stored = Stored("x");
+  EXPECT_EQ(stored.Key, "x");
+  EXPECT_EQ(stored.Type, TrackingVariableType::Int);
+  EXPECT_EQ(stored.CurrentIntValue, run.expected.current);
+  EXPECT_EQ(stored.MaxIntValue, run.expected.max);
+  EXPECT_EQ(stored.AddIntValue, run.expected.added);
+  EXPECT_EQ(stored.ReducedIntValue, run.expected.reduced);
+  EXPECT_EQ(stored.CurrentFloatValue, 0) << "float fields untouched";
+  EXPECT_EQ(VariableTracker::Datas.at("x").AddIntValue, run.expected.added);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Runs, IntRunTest,
+    ::testing::Values(IntRun{"UpDownUp", {5, 3, 8}, {8, 8, 10, 2}},
+                      IntRun{"FirstValueNegative", {-4}, {-4, 0, 0, 4}},
+                      IntRun{"SameValueTwice", {0, 0}, {0, 0, 0, 0}},
+                      IntRun{"FallThenRiseBelowMax", {9, 1, 4}, {4, 9, 12, 8}}),
+    [](const ::testing::TestParamInfo<IntRun>& entry) { return entry.param.name; });
+
+TEST_F(VariableTrackerTest, FloatValuesUseTheFloatFieldsAndKeepTheIntOnes) {
+  VariableTracker::UpdateValue("x", 4);
+  VariableTracker::UpdateValue("x", 2.5f);
+  VariableTracker::UpdateValue("x", 1.0f);
+  const VariableData stored = Stored("x");
+  EXPECT_EQ(stored.Type, TrackingVariableType::Float);
+  EXPECT_FLOAT_EQ(stored.CurrentFloatValue, 1.0f);
+  EXPECT_FLOAT_EQ(stored.MaxFloatValue, 2.5f);
+  EXPECT_FLOAT_EQ(stored.AddFloatValue, 2.5f);
+  EXPECT_FLOAT_EQ(stored.ReducedFloatValue, 1.5f);
+  EXPECT_EQ(stored.CurrentIntValue, 4);
+  EXPECT_EQ(stored.AddIntValue, 4);
+}
+
+TEST_F(VariableTrackerTest, ARestartedGameGoesOnFromTheStoredRecord) {
+  VariableTracker::UpdateValue("wolfs kills", 6);
+  ReopenStore();
+  VariableTracker::Datas.clear();
+  VariableTracker::UpdateValue("wolfs kills", 2);
+  const VariableData stored = Stored("wolfs kills");
+  EXPECT_EQ(stored.CurrentIntValue, 2);
+  EXPECT_EQ(stored.MaxIntValue, 6);
+  EXPECT_EQ(stored.AddIntValue, 6);
+  EXPECT_EQ(stored.ReducedIntValue, 4);
+}
+
+TEST_F(VariableTrackerTest, AnUnreadableRecordIsReportedAndStartsAfresh) {
+  store->SetString("Analytics.x", "not a record");
+  VariableTracker::UpdateValue("x", 3);
+  EXPECT_GE(log.Count(engine::LogLevel::Error), 1);
+  const VariableData stored = Stored("x");
+  EXPECT_EQ(stored.Key, "x");
+  EXPECT_EQ(stored.AddIntValue, 3);
+}
+
+}  // namespace
+}  // namespace flockguard::test
