@@ -113,6 +113,22 @@ TEST_F(HazardTemplateTest, BarrelBlowsUpAHunterAndLeavesItsBlast) {
   EXPECT_TRUE(blast->GetComponent<engine::ParticleSystem>()->isPlaying());
 }
 
+TEST_F(HazardTemplateTest, AnArmedMineLetsAWalkerPassAndBlowsUpUnderAHunter) {
+  const engine::Ref<engine::GameObject> mine(&Make("templates/hazards/mine.json", {0, 0, 0}));
+  Unit& walker = *Make("templates/units/walker.json", {0, 0.05f, 0}).GetComponent<Unit>();
+  StepSeconds(0.2);
+  EXPECT_FALSE(walker.IsDestroy());
+  EXPECT_TRUE(mine) << "a walker does not set it off";
+
+  // Held, the hunter does not go for the walker: only the blast can harm it.
+  Unit& hunter = HeldUnit("templates/units/hunter.json", {0.3f, 0.05f, 0});
+  StepSeconds(0.2);
+  EXPECT_TRUE(hunter.IsDestroy());
+  EXPECT_FALSE(walker.IsDestroy()) << "the blast spares player units";
+  EXPECT_FALSE(mine);
+  EXPECT_NE(world.Find("Mine Blast(Clone)"), nullptr);
+}
+
 TEST_F(HazardTemplateTest, SmasherFallsWhenReleasedAndKillsAHunterBeside) {
   Smasher& smasher = *Make("templates/hazards/smasher.json", {0, 4, 0}).GetComponent<Smasher>();
   Unit& hunter = HeldUnit("templates/units/hunter.json", {2.5f, 0, 0});
