@@ -5,6 +5,7 @@
 #include "engine/core/time.h"
 #include "engine/core/transform.h"
 #include "engine/input/input.h"
+#include "engine/input/primary_pointer.h"
 #include "engine/log/log.h"
 #include "engine/physics/physics.h"
 #include "engine/reflect/type_builder.h"
@@ -16,41 +17,6 @@ namespace flockguard {
 namespace {
 
 constexpr float kObjectRayLength = 300;
-
-// The first pointer of the frame: the first touch when there is one (the mouse acting as a touch
-// included), otherwise the mouse's primary button, so that fingers and the mouse drive an ability
-// alike.
-struct PrimaryPointer {
-  bool down = false;
-  bool held = false;
-  bool up = false;
-  engine::Vector2 position{0, 0};
-  // The id under which the interface knows this pointer.
-  int interfaceId = Ability::MousePointerId;
-
-  static PrimaryPointer Read() {
-    using engine::Input;
-    PrimaryPointer pointer;
-    if (Input::touchCount() == 0) {
-      pointer.down = Input::GetMouseButtonDown(0);
-      pointer.held = Input::GetMouseButton(0);
-      pointer.up = Input::GetMouseButtonUp(0);
-      pointer.position = Input::mousePosition();
-      return pointer;
-    }
-    const engine::Touch touch = Input::GetTouch(0);
-    pointer.down = touch.phase == engine::TouchPhase::Began;
-    pointer.up =
-        touch.phase == engine::TouchPhase::Ended || touch.phase == engine::TouchPhase::Canceled;
-    pointer.held = !pointer.up;
-    pointer.position = touch.position;
-    // The mouse standing in for a touch comes first and is the mouse pointer to the interface.
-    const bool mouseTouch =
-        Input::mouseActsAsTouch() && (Input::GetMouseButton(0) || Input::GetMouseButtonUp(0));
-    pointer.interfaceId = mouseTouch ? Ability::MousePointerId : touch.fingerId;
-    return pointer;
-  }
-};
 
 void SetShown(const engine::Ref<engine::GameObject>& object, bool shown) {
   if (engine::GameObject* target = object.get()) target->SetActive(shown);
@@ -106,7 +72,7 @@ void Ability::HandlePointer() {
     }
     return;
   }
-  const PrimaryPointer pointer = PrimaryPointer::Read();
+  const engine::PrimaryPointer pointer = engine::PrimaryPointer::Read();
   const bool free = !engine::Input::IsPointerOverInterface(pointer.interfaceId);
   if (pointer.down && free && CanUseAbility()) {
     MousePointDownMove();
@@ -219,7 +185,7 @@ engine::RaycastHit Ability::PointerRay(float length, std::uint32_t layers) const
                        gameObject().name());
     return {};
   }
-  const engine::Vector2 screen = PrimaryPointer::Read().position;
+  const engine::Vector2 screen = engine::PrimaryPointer::Read().position;
   const engine::Ray ray = camera->ScreenPointToRay(engine::Vector3(screen, 0));
   return Raycast(ray.origin, ray.direction, length, layers);
 }

@@ -25,8 +25,6 @@ class Ability : public engine::Behaviour {
   FG_REFLECTED(Ability, engine::Behaviour)
 
  public:
-  static constexpr int MousePointerId = -1;
-
   void OnEnable() override;
   void OnDisable() override;
   void Update() override;

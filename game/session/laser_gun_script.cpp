@@ -1,7 +1,7 @@
 #include "game/session/laser_gun_script.h"
 
 #include "engine/anim/animator.h"
-#include "engine/input/input.h"
+#include "engine/input/primary_pointer.h"
 #include "engine/reflect/type_builder.h"
 
 namespace flockguard {
@@ -13,9 +13,10 @@ FG_DEFINE_TYPE(LaserGunScript) {
 void LaserGunScript::Update() {
   engine::Animator* animator = anim.get();
   if (animator == nullptr) return;
-  if (engine::Input::GetMouseButtonDown(0)) {
+  const engine::PrimaryPointer pointer = engine::PrimaryPointer::Read();
+  if (pointer.down) {
     animator->SetTrigger("isFiring");
-  } else if (engine::Input::GetMouseButtonUp(0)) {
+  } else if (pointer.up) {
     animator->SetTrigger("isIdle");
   }
 }

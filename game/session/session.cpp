@@ -8,6 +8,8 @@
 #include "engine/platform/analytics_sdk.h"
 #include "engine/platform/publisher_sdk.h"
 #include "engine/reflect/type_builder.h"
+#include "game/framework/event_manager.h"
+#include "game/framework/popups_enum.h"
 #include "game/meta/currency_reward.h"
 #include "game/session/abilities_controller.h"
 #include "game/session/camera_controller.h"
@@ -15,19 +17,12 @@
 #include "game/session/session_level.h"
 #include "game/session/session_ui.h"
 #include "game/session/session_units.h"
-#include "game/ui/game_screen.h"
 
 namespace flockguard {
 namespace {
 
 std::string ActiveSceneName() {
   return engine::SceneManager::GetActiveScene().name();
-}
-
-GameScreen* Screen() {
-  GameScreen* screen = GameScreen::Instance();
-  if (screen == nullptr) engine::Log::Error("Session: the level has no GameScreen to open popups");
-  return screen;
 }
 
 }  // namespace
@@ -72,7 +67,7 @@ void Session::StartSession() {
   if (abilities) abilities->SetupAbilities();
   if (cameraController) cameraController->InitializeCamera();
   if (sessionLevel) sessionLevel->InitLevel();
-  if (GameScreen* screen = Screen()) screen->OpenStartGame();
+  EventManager::Invoke(PopupsEnum::OpenStartGame);
   const std::string level = ActiveSceneName();
   engine::PublisherSdk::LevelStart(level, true, "", "");
   engine::AnalyticsSdk::ProgressionEvent(engine::ProgressionStatus::Start, level);
@@ -81,7 +76,7 @@ void Session::StartSession() {
 void Session::LoseCheck() {
   if (!units || !units->PlayerUnits().empty()) return;
   engine::PublisherSdk::LevelFinished(ActiveSceneName(), engine::LevelResult::Lose, "", "", "");
-  if (GameScreen* screen = Screen()) screen->OpenLosePopup();
+  EventManager::Invoke(PopupsEnum::OpenLosePopup);
 }
 
 void Session::Win() {
@@ -92,7 +87,7 @@ void Session::OpenWinPopup() {
   const std::string level = ActiveSceneName();
   engine::PublisherSdk::LevelFinished(level, engine::LevelResult::Win, "", "", "");
   engine::AnalyticsSdk::ProgressionEvent(engine::ProgressionStatus::Complete, level);
-  if (GameScreen* screen = Screen()) screen->OpenWinPopup(CurrencyReward{});
+  EventManager::Invoke<CurrencyReward>(PopupsEnum::OpenWinPopup, CurrencyReward{});
 }
 
 void Session::SpawnLevelSample() {

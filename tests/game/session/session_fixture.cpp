@@ -6,8 +6,10 @@
 
 #include "engine/core/time.h"
 #include "engine/platform/preferences.h"
+#include "game/framework/event_manager.h"
 #include "game/framework/object_config.h"
-#include "game/ui/game_screen.h"
+#include "game/framework/popups_enum.h"
+#include "game/meta/currency_reward.h"
 
 namespace flockguard::test {
 namespace {
@@ -47,6 +49,13 @@ SessionTest::SessionTest() {
   engine::Preferences::Use(store.get());
   ObjectConfig<>::ClearCache();
   engine::Time::set_timeScale(1);
+  // The popups the session asks the level's screen for, named as their templates.
+  popupRequests.push_back(
+      EventManager::Add(PopupsEnum::OpenStartGame, [this] { popups.push_back("StartGamePopup"); }));
+  popupRequests.push_back(
+      EventManager::Add(PopupsEnum::OpenLosePopup, [this] { popups.push_back("LosePopup"); }));
+  popupRequests.push_back(EventManager::Add<CurrencyReward>(
+      PopupsEnum::OpenWinPopup, [this](const CurrencyReward&) { popups.push_back("WinPopup"); }));
   Write("Resources/Configs/SaveConfig.json",
         R"({"$type": "SaveConfig", "SavingBackend": {"$type": "PrefsSavingType"}})");
   Write("settings/layers.json",
@@ -59,6 +68,8 @@ SessionTest::SessionTest() {
 }
 
 SessionTest::~SessionTest() {
+  for (DisposeContainer& request : popupRequests)
+    request.Invoke();
   engine::Time::set_timeScale(1);
   engine::Preferences::Use(nullptr);
   ObjectConfig<>::ClearCache();
@@ -80,7 +91,6 @@ void SessionTest::Levels(const std::vector<LevelSpec>& levels, int first) {
         {{"type": "SessionLevel", "id": "level"}},
         {{"type": "Session", "fields": {{"units": {{"$ref": "units"}},
                                         "sessionLevel": {{"$ref": "level"}}}}}}]}},
-      {{"name": "Screen", "components": [{{"type": "GameScreen"}}]}},
       {{"name": "Ground", "transform": {{"position": [0, -0.5, 5]}}, "components": [
         {{"type": "BoxCollider", "fields": {{"size": [20, 1, 40]}}}}]}},
       {1}
@@ -101,8 +111,7 @@ std::string SessionTest::UnitAt(const std::string& id, bool player, float x, flo
 }
 
 std::vector<std::string> SessionTest::Popups() const {
-  GameScreen* screen = GameScreen::Instance();
-  return screen ? screen->opened() : std::vector<std::string>{};
+  return popups;
 }
 
 std::vector<std::string> SessionTest::EventNames() const {

@@ -18,10 +18,11 @@
 #include "engine/platform/preference_store.h"
 #include "engine/platform/recording_event_sink.h"
 #include "engine/tween/tween_manager.h"
+#include "game/framework/dispose_container.h"
 
 namespace flockguard::test {
 
-// A level scene of the fixture: a session with its units, level and screen, a path along +z
+// A level scene of the fixture: a session with its units and level, a path along +z
 // over a ground plate, and the objects a test adds.
 struct LevelSpec {
   LevelSpec(std::string sceneName, std::string moreObjects = {},
@@ -66,6 +67,10 @@ class SessionTest : public ::testing::Test {
   engine::AnimationSystem animation{world};
   engine::RecordingEventSink events;
   engine::LogCapture log;
+
+ private:
+  std::vector<std::string> popups;
+  std::vector<DisposeContainer> popupRequests;
 };
 
 }  // namespace flockguard::test
