@@ -1,0 +1,25 @@
+#include "game/toolkit/do_scale_transform_effect.h"
+
+#include "engine/core/transform.h"
+#include "engine/reflect/type_builder.h"
+#include "engine/tween/transform_tweens.h"
+#include "engine/tween/tweens.h"
+
+namespace flockguard {
+
+FG_DEFINE_TYPE(DoScaleTransformEffect) {
+  type.Field("_delta", &DoScaleTransformEffect::_delta)
+      .Field("_useLocal", &DoScaleTransformEffect::_useLocal)
+      .Field("_tweenParameters", &DoScaleTransformEffect::_tweenParameters);
+}
+
+void DoScaleTransformEffect::Apply(engine::Transform& target, Completion onComplete) {
+  target.set_localScale(InitialValue);
+  const engine::Vector3 start = _useLocal ? target.localScale() : InitialValue;
+  engine::Tweens::Kill(target);
+  engine::TweenHandle tween = engine::DOScale(target, start + _delta, _tweenParameters.Duration);
+  _tweenParameters.ApplyTo(tween);
+  if (onComplete) tween.OnComplete(std::move(onComplete));
+}
+
+}  // namespace flockguard

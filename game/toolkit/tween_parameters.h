@@ -1,0 +1,13 @@
+#pragma once
+
+#include "engine/reflect/type_info.h"
+
+namespace flockguard {
+
+// How long a designer-set tween of a view runs.
+struct TweenParameters {
+  FG_RECORD(TweenParameters)
+  float Duration = 0.2f;
+};
+
+}  // namespace flockguard
