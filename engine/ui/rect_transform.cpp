@@ -46,14 +46,15 @@ RectTransform::Frame RectTransform::ScreenFrame() const {
   return {{corner.x, corner.y, size.x, size.y}, childScale};
 }
 
+float RectTransform::pixelsPerUnit() const {
+  if (const Canvas* canvas = GetComponent<Canvas>()) return canvas->scaleFactor();
+  if (const RectTransform* above = parentRect()) return above->ScreenFrame().scale;
+  return 1;
+}
+
 Rect RectTransform::rect() const {
   // Screen pixels back to the units this element is laid out in.
-  float units = 1;
-  if (const Canvas* canvas = GetComponent<Canvas>()) {
-    units = canvas->scaleFactor();
-  } else if (const RectTransform* above = parentRect()) {
-    units = above->ScreenFrame().scale;
-  }
+  const float units = pixelsPerUnit();
   const Vector2 size = ScreenFrame().rect.size() / (units > 0 ? units : 1.0f);
   return {-pivot.x * size.x, -pivot.y * size.y, size.x, size.y};
 }

@@ -30,6 +30,8 @@ class RectTransform final : public Component {
   Rect worldRect() const { return ScreenFrame().rect; }
   // The rectangle relative to the pivot, in canvas units.
   Rect rect() const;
+  // Screen pixels per unit of rect(): the canvas's scale on a canvas, else the parent's.
+  float pixelsPerUnit() const;
 
   // Helpers for code that lays elements out.
   void StretchToParent() {
