@@ -113,6 +113,53 @@ void DrawPointingHand(Canvas& canvas) {
   DrawGlyph(canvas, Shape::SmoothUnion(palm, index | curled | thumb, 8), creases);
 }
 
+// A five-pointed star, one point straight up, its notches `inner` from the centre.
+Shape Star(glm::vec2 centre, float outer, float inner) {
+  std::vector<glm::vec2> corners;
+  for (int i = 0; i < 10; ++i)
+    corners.push_back(centre +
+                      Heading(36.0f * static_cast<float>(i)) * (i % 2 == 0 ? outer : inner));
+  return Shape::Polygon(std::move(corners));
+}
+
+// Grown a little, which rounds the points.
+void DrawStar(Canvas& canvas) {
+  DrawGlyph(canvas, Star({128, 136}, 92, 40).Grown(8));
+}
+
+// A coin seen face on: a rim ring and a star stamped in the middle.
+void DrawCoin(Canvas& canvas) {
+  const glm::vec2 centre(128, 128);
+  const Shape marks = Shape::Circle(centre, 66).Outline(8) | Star({128, 132}, 40, 17).Grown(3);
+  DrawGlyph(canvas, Shape::Circle(centre, 92), marks);
+}
+
+// A cog of eight teeth round a hole.
+void DrawGear(Canvas& canvas) {
+  const glm::vec2 centre(128, 128);
+  std::vector<Shape> teeth;
+  for (float degrees = 0; degrees < 360; degrees += 45) {
+    const glm::vec2 middle = centre + Heading(degrees) * 80.0f;
+    teeth.push_back(Shape::RoundedBox(middle, {17, 16}, 5).Rotated(middle, degrees));
+  }
+  const Shape wheel = Shape::SmoothUnion(Shape::Circle(centre, 64), Union(teeth), 6);
+  DrawGlyph(canvas, wheel - Shape::Circle(centre, 26));
+}
+
+// A tick: a short stroke down to the right, then a long one up.
+void DrawCheck(Canvas& canvas) {
+  const glm::vec2 corner(108, 172);
+  DrawGlyph(canvas, Shape::Capsule({70, 132}, corner, 17) | Shape::Capsule(corner, {190, 84}, 17));
+}
+
+// A pennant on a pole, its free edge notched like a swallow's tail.
+void DrawFlag(Canvas& canvas) {
+  const Shape pole = Shape::Capsule({80, 44}, {80, 212}, 10);
+  const Shape cloth =
+      Shape::Polygon({{86, 46}, {198, 62}, {170, 96}, {198, 130}, {86, 124}}).Grown(6);
+  DrawGlyph(canvas, pole | cloth);
+}
+
 PictureRecipe Icon(std::string name, std::function<void(Canvas&)> draw) {
   return PictureRecipe{.name = std::move(name), .matte = kGlyphInk, .draw = std::move(draw)};
 }
@@ -127,6 +174,11 @@ std::vector<PictureRecipe> IconPictures() {
       Icon("icon_scale_minus", [](Canvas& canvas) { DrawScaleGlyph(canvas, false); }),
       Icon("icon_mine", DrawMine),
       Icon("hand_hint", DrawPointingHand),
+      Icon("icon_star", DrawStar),
+      Icon("icon_coin", DrawCoin),
+      Icon("icon_gear", DrawGear),
+      Icon("icon_check", DrawCheck),
+      Icon("icon_flag", DrawFlag),
   };
 }
 

@@ -6,8 +6,9 @@
 
 namespace flockguard::artgen {
 
-// The glyphs: the ability icons (hand, laser, scale up and down, mine) and the pointing hand of
-// the tutorial hint, 256 x 256, white in a dark outline.
+// The glyphs, 256 x 256, white in a dark outline: the ability icons (hand, laser, scale up and
+// down, mine), the pointing hand of the tutorial hint, and the popups' star, coin, settings gear,
+// tick and level flag.
 std::vector<PictureRecipe> IconPictures();
 
 }  // namespace flockguard::artgen

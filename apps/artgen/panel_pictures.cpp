@@ -44,6 +44,21 @@ void DrawSliderFill(Canvas& canvas) {
   Fill(canvas, Shape::RoundedBox({128, 16}, {126, 14}, 14), Solid(kWhite));
 }
 
+// The popups' board: a rounded sheet meant to be drawn about twice its size.
+void DrawPopupPanel(Canvas& canvas) {
+  DrawTintableFace(canvas, Shape::RoundedBox({240, 256}, {238, 254}, 44), 10);
+}
+
+// A pill for the popups' text buttons, three times as wide as it is high.
+void DrawWideButton(Canvas& canvas) {
+  DrawTintableFace(canvas, Shape::RoundedBox({192, 64}, {190, 62}, 60), 12);
+}
+
+// A round badge: the check box of a switch, a level's mark on a progress bar.
+void DrawDot(Canvas& canvas) {
+  DrawTintableFace(canvas, Shape::Circle({48, 48}, 46), 8);
+}
+
 // Opaque within 10 pixels of the middle, fading out to nothing at 30.
 void DrawSoftDisc(Canvas& canvas) {
   Fill(canvas, Shape::Circle({32, 32}, 20), Solid(kWhite), 20);
@@ -66,6 +81,9 @@ std::vector<PictureRecipe> PanelPictures() {
       Panel("bar_back", 512, 128, DrawAbilityBar),
       Panel("slider_fill", 256, 32, DrawSliderFill),
       Panel("circle", 64, 64, DrawSoftDisc),
+      Panel("panel", 480, 512, DrawPopupPanel),
+      Panel("button_wide", 384, 128, DrawWideButton),
+      Panel("dot", 96, 96, DrawDot),
   };
 }
 

@@ -27,7 +27,9 @@ std::optional<Options> ParseCommandLine(const std::vector<std::string>& argument
   app.add_option("--seed", options.seed, "Seed of the random generator")->capture_default_str();
   app.add_option("--input", options.inputScript, "Input script (JSON) to play")
       ->check(CLI::ExistingFile);
-  app.add_option("--screenshot", options.screenshot, "Write a PNG of a frame: FILE@FRAME");
+  app.add_option("--screenshot", options.screenshots,
+                 "Write a PNG of a frame: FILE@FRAME (may be given several times)")
+      ->take_all();
   CLI::App* validate = app.add_subcommand("validate", "Check every scene, template and asset");
   validate->add_option("--content", options.content, "Content folder")->capture_default_str();
 

@@ -17,7 +17,8 @@ struct Options {
   double frameTime = 1.0 / 60.0;
   unsigned seed = 1;
   std::string inputScript;  // played as if a player touched and typed it
-  std::string screenshot;   // FILE@FRAME: a PNG of that frame, rendered offscreen when headless
+  // FILE@FRAME each: a PNG of that frame, rendered offscreen when headless.
+  std::vector<std::string> screenshots;
 };
 
 // The options, or nothing when the program should end at once with `exitCode` (after --help, or

@@ -11,6 +11,7 @@
 #include "apps/flockguard/game_systems.h"
 #include "engine/assets/content_validator.h"
 #include "engine/core/time.h"
+#include "engine/log/log.h"
 #include "engine/physics/layer_mask.h"
 #include "engine/physics/layer_settings.h"
 #include "engine/platform/application.h"
@@ -38,6 +39,10 @@ void ExplainHeadless(const Options& options) {
 
 // Plays in the window at the target frame rate, with real time, until the window closes.
 void PlayWindowed(GameSystems& systems) {
+  engine::Application::set_urlOpener([](const std::string& url) {
+    if (SDL_OpenURL(url.c_str()) != 0)
+      engine::Log::Warning("Cannot open {} in a browser: {}", url, SDL_GetError());
+  });
   using Clock = std::chrono::steady_clock;
   auto last = Clock::now();
   while (!engine::Application::isQuitting()) {
@@ -62,6 +67,7 @@ void PlayWindowed(GameSystems& systems) {
     const int rate = engine::Application::targetFrameRate();
     if (rate > 0) std::this_thread::sleep_until(now + std::chrono::microseconds(1000000 / rate));
   }
+  engine::Application::set_urlOpener({});
 }
 
 // However Play leaves, the store and the event log it used stop being the current ones.
@@ -89,13 +95,14 @@ std::optional<int> StartScene(const std::string& scene) {
 
 }  // namespace
 
-int Play(const Options& options) {
+int Play(const Options& options, const FrameObserver& afterFrame) {
   using namespace engine;
   const bool windowed = options.mode == Options::Mode::Play && HasDisplay();
   if (options.mode == Options::Mode::Play && !windowed) ExplainHeadless(options);
   // A screenshot of a headless run is drawn without a display.
-  if (!windowed && !options.screenshot.empty()) setenv("SDL_VIDEODRIVER", "offscreen", 0);
+  if (!windowed && !options.screenshots.empty()) setenv("SDL_VIDEODRIVER", "offscreen", 0);
   Application::set_version(FLOCKGUARD_VERSION);
+  Application::CancelQuit();
 
   const auto prefsPath = options.prefs.empty() ? PreferenceStore::DefaultPath("flockguard")
                                                : std::filesystem::path(options.prefs);
@@ -130,8 +137,11 @@ int Play(const Options& options) {
     // With a picture to draw the screen is the picture's, else the reference screen; scripted
     // viewport points land on the same spot either way.
     systems->input->SetScreenSize(Screen::size());
-    for (; frame < options.frames && !Application::isQuitting(); ++frame)
+    while (frame < options.frames && !Application::isQuitting()) {
       systems->world.Step(options.frameTime);
+      ++frame;
+      if (afterFrame) afterFrame(frame);
+    }
     fmt::print("Played {} frames ({:.2f} s of game time); the active scene is '{}'.\n", frame,
                Time::time(), systems->world.activeScene().name());
   }

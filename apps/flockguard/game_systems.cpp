@@ -29,7 +29,7 @@ std::unique_ptr<GameSystems> GameSystems::Create(const Options& options, bool wi
   systems->audio.emplace(systems->world,
                          windowed ? engine::AudioOutput::Device : engine::AudioOutput::Silent);
 
-  if (windowed || !options.screenshot.empty()) {
+  if (windowed || !options.screenshots.empty()) {
     try {
       systems->display = std::make_unique<engine::Display>(systems->world);
     } catch (const std::exception& failure) {
@@ -37,9 +37,9 @@ std::unique_ptr<GameSystems> GameSystems::Create(const Options& options, bool wi
       return nullptr;
     }
   }
-  if (!options.screenshot.empty() &&
-      !engine::Screenshot::ScheduleRequest(options.screenshot, error))
-    return nullptr;
+  for (const std::string& request : options.screenshots) {
+    if (!engine::Screenshot::ScheduleRequest(request, error)) return nullptr;
+  }
   if (!options.inputScript.empty()) {
     engine::InputScript::LoadResult loaded = engine::InputScript::LoadFile(options.inputScript);
     if (!loaded.script) {

@@ -2,6 +2,8 @@
 
 #include <utility>
 
+#include "engine/log/log.h"
+
 namespace engine {
 namespace {
 
@@ -9,6 +11,7 @@ struct ApplicationState {
   bool quitting = false;
   int targetFrameRate = 60;
   std::string version = "0.0.0";
+  std::function<void(const std::string&)> urlOpener;
 };
 
 ApplicationState& State() {
@@ -21,6 +24,10 @@ ApplicationState& State() {
 void Application::Quit() {
   State().quitting = true;
 }
+void Application::CancelQuit() {
+  State().quitting = false;
+}
+
 bool Application::isQuitting() {
   return State().quitting;
 }
@@ -35,6 +42,18 @@ const std::string& Application::version() {
 }
 void Application::set_version(std::string version) {
   State().version = std::move(version);
+}
+
+void Application::OpenURL(std::string_view url) {
+  const std::string address(url);
+  if (State().urlOpener) {
+    State().urlOpener(address);
+  } else {
+    Log::Info("Application: no browser to open {}", address);
+  }
+}
+void Application::set_urlOpener(std::function<void(const std::string&)> opener) {
+  State().urlOpener = std::move(opener);
 }
 
 }  // namespace engine

@@ -8,6 +8,8 @@
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "game/persistence/save_system.h"
+#include "game/ui/license_popup.h"
+#include "game/ui/loader_screen.h"
 
 namespace flockguard {
 
@@ -26,9 +28,20 @@ void MainLoader::Start() {
     StartLoadingGameScene();
     return;
   }
-  // The consent popup arrives with the popup framework; until then nothing opens and the load
-  // waits for a consent stored by other means.
-  engine::Log::Info("MainLoader: no consent stored under \"LicenseAccept\"; waiting for it");
+  LoaderScreen* screen = LoaderScreen::Instance();
+  if (screen == nullptr) {
+    engine::Log::Error("MainLoader: no LoaderScreen to ask for consent; nothing is loaded");
+    return;
+  }
+  // The player answers in the popup itself: the backdrop does not close it, and only Accept
+  // closes it, which starts the load.
+  const engine::Ref<MainLoader> self(this);
+  screen->OpenPopup<LicensePopup>(
+      "LicensePopup", {},
+      [self] {
+        if (self) self->StartLoadingGameScene();
+      },
+      true, false);
 }
 
 void MainLoader::StartLoadingGameScene() {

@@ -1,34 +1,60 @@
 #include "game/ui/game_screen.h"
 
-#include "engine/log/log.h"
 #include "engine/reflect/type_builder.h"
+#include "game/audio/sound_player.h"
+#include "game/framework/event_manager.h"
+#include "game/framework/popups_enum.h"
+#include "game/ui/lose_popup.h"
+#include "game/ui/settings_popup.h"
+#include "game/ui/start_game_popup.h"
+#include "game/ui/win_popup.h"
 
 namespace flockguard {
 
 FG_DEFINE_TYPE(GameScreen) {
   type.Method("OpenStartGame", &GameScreen::OpenStartGame)
-      .Method("OpenLosePopup", &GameScreen::OpenLosePopup);
+      .Method("OpenLosePopup", &GameScreen::OpenLosePopup)
+      .Method("Settings", &GameScreen::Settings);
 }
 
 void GameScreen::Awake() {
   instance_ = this;
+  AddTo(EventManager::Add(PopupsEnum::OpenStartGame,
+                          EventCallback<>::Bind(*this, &GameScreen::OpenStartGame)),
+        disp);
+  AddTo(EventManager::Add(PopupsEnum::OpenLosePopup,
+                          EventCallback<>::Bind(*this, &GameScreen::OpenLosePopup)),
+        disp);
+  AddTo(EventManager::Add<CurrencyReward>(
+            PopupsEnum::OpenWinPopup,
+            EventCallback<const CurrencyReward&>::Bind(*this, &GameScreen::OpenWinPopup)),
+        disp);
+}
+
+void GameScreen::OnDestroy() {
+  disp.Dispose();
 }
 
 void GameScreen::OpenStartGame() {
-  Open("StartGamePopup");
+  if (GameScreen* screen = Instance())
+    screen->OpenPopup<StartGamePopup>("StartGamePopup", {}, {}, true, false);
 }
 
 void GameScreen::OpenLosePopup() {
-  Open("LosePopup");
+  if (GameScreen* screen = Instance())
+    screen->OpenPopup<LosePopup>("LosePopup", {}, {}, true, false);
 }
 
-void GameScreen::OpenWinPopup(const CurrencyReward&) {
-  Open("WinPopup");
+void GameScreen::OpenWinPopup(const CurrencyReward& reward) {
+  if (GameScreen* screen = Instance()) {
+    screen->OpenPopup<WinPopup>(
+        "WinPopup", [reward](WinPopup& popup) { popup.Initialize(reward); }, {}, true, false);
+  }
 }
 
-void GameScreen::Open(std::string popup) {
-  engine::Log::Info("GameScreen: {} opens", popup);
-  opened_.push_back(std::move(popup));
+void GameScreen::Settings() {
+  SoundPlayer::PlaySoundFx("Click");
+  OpenPopup<SettingsPopup>("SettingsPopup", {}, {}, false, false);
 }
 
 }  // namespace flockguard

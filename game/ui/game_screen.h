@@ -1,34 +1,37 @@
 #pragma once
 
-#include <string>
-#include <vector>
-
-#include "engine/core/behaviour.h"
 #include "engine/core/ref.h"
+#include "game/framework/event_disposal.h"
 #include "game/meta/currency_reward.h"
+#include "game/ui/base_screen.h"
 
 namespace flockguard {
 
-// The level's screen: where the session asks for its start, win and lose popups. Every request
-// is kept in `opened`, in order, and logged.
-class GameScreen final : public engine::Behaviour {
-  FG_REFLECTED(GameScreen, engine::Behaviour)
+// The screen of the level scenes. Answers the popup events of the game flow (PopupsEnum) from
+// its creation until it is destroyed.
+//
+// Fields: those of BaseScreen. Methods: "OpenStartGame", "OpenLosePopup", "Settings".
+class GameScreen final : public BaseScreen {
+  FG_REFLECTED(GameScreen, BaseScreen)
 
  public:
+  // The last one created; never cleared.
   static GameScreen* Instance() { return instance_.get(); }
 
   void Awake() override;
+  void OnDestroy() override;
 
+  // These three open on Instance(), whichever screen they are called on.
   void OpenStartGame();
   void OpenLosePopup();
+  // The win popup gets `reward` through its Initialize.
   void OpenWinPopup(const CurrencyReward& reward);
-
-  const std::vector<std::string>& opened() const { return opened_; }
+  // Plays "Click", then opens the settings popup on this screen; a tap on its background closes
+  // it.
+  void Settings();
 
  private:
-  void Open(std::string popup);
-
-  std::vector<std::string> opened_;
+  EventDisposal disp;
   static inline engine::Ref<GameScreen> instance_;
 };
 

@@ -6,8 +6,6 @@
 #include <fstream>
 #include <stdexcept>
 
-#include "apps/flockguard/game_runner.h"
-
 namespace flockguard::test {
 
 LevelPlay::LevelPlay() {
@@ -37,10 +35,10 @@ void LevelPlay::EditContent(const std::string& path,
   std::ofstream(file) << document.dump(2);
 }
 
-int LevelPlay::Play(const std::string& scene, long frames) {
+int LevelPlay::Play(const std::string& scene, long frames, const FrameObserver& afterFrame) {
   options.scene = scene;
   options.frames = frames;
-  return flockguard::Play(options);
+  return flockguard::Play(options, afterFrame);
 }
 
 std::vector<nlohmann::json> LevelPlay::Events() const {

@@ -7,7 +7,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "apps/flockguard/command_line.h"
+#include "apps/flockguard/game_runner.h"
 
 namespace flockguard::test {
 
@@ -22,8 +22,8 @@ class LevelPlay {
 
   // Changes one JSON file of the copied content in place.
   void EditContent(const std::string& path, const std::function<void(nlohmann::json&)>& edit);
-  // Plays `frames` frames starting in `scene`; returns the exit code.
-  int Play(const std::string& scene, long frames);
+  // Plays `frames` frames starting in `scene` (empty: scene 0); returns the exit code.
+  int Play(const std::string& scene, long frames, const FrameObserver& afterFrame = {});
 
   // The SDK events the run logged, in order, as "sdk.event" plus ":result" or ":status".
   std::vector<std::string> EventNames() const;

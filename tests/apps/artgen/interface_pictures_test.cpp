@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <map>
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "apps/artgen/picture_recipe.h"
@@ -35,11 +37,19 @@ const std::map<std::string, Expected>& ExpectedPictures() {
       {"icon_scale_minus", {256, 256, Kind::Glyph, 128, 40, 0, -1}},  // out of the frame
       {"icon_mine", {256, 256, Kind::Glyph, 128, 130, 0, -1}},        // up through the lamp
       {"hand_hint", {256, 256, Kind::Glyph, 104, 100, 0, -1}},        // up the finger
+      {"icon_star", {256, 256, Kind::Glyph, 128, 80, 0, -1}},         // up the top point
+      {"icon_coin", {256, 256, Kind::Glyph, 128, 46, 0, -1}},         // out past the rim ring
+      {"icon_gear", {256, 256, Kind::Glyph, 128, 44, 0, -1}},         // up the top tooth
+      {"icon_check", {256, 256, Kind::Glyph, 66, 132, -1, 0}},        // off the short stroke
+      {"icon_flag", {256, 256, Kind::Glyph, 80, 190, -1, 0}},         // off the pole
       {"button_round", {256, 256, Kind::Tintable, 128, 128}},
       {"button_outline", {256, 256, Kind::Tintable, 128, 8}},
       {"bar_back", {512, 128, Kind::Tintable, 256, 64}},
       {"slider_fill", {256, 32, Kind::Tintable, 128, 16}},
       {"circle", {64, 64, Kind::Tintable, 32, 32}},
+      {"panel", {480, 512, Kind::Tintable, 240, 256}},
+      {"button_wide", {384, 128, Kind::Tintable, 192, 64}},
+      {"dot", {96, 96, Kind::Tintable, 48, 48}},
   };
   return pictures;
 }
@@ -191,6 +201,74 @@ TEST(InterfacePicturesTest, TheParticleDiscFadesOutFromItsMiddle) {
     levels.insert(disc.Alpha(x, 32));
   }
   EXPECT_GE(levels.size(), 15u) << "a soft fade, not a rim";
+}
+
+// The rounded boards keep straight full sides, so that they stretch cleanly, and clear corners
+// as round as their radius.
+TEST(InterfacePicturesTest, BoardsHaveStraightSidesAndRoundCorners) {
+  struct Board {
+    std::string name;
+    int cornerRadius;
+  };
+  for (const Board& board :
+       std::vector<Board>{{"panel", 44}, {"button_wide", 60}, {"bar_back", 46}}) {
+    SCOPED_TRACE(board.name);
+    const DecodedPng& png = Decoded().at(board.name);
+    const int w = png.width(), h = png.height();
+    // Three pixels in from the middle of each side the face is solid.
+    EXPECT_EQ(png.Alpha(w / 2, 4), 255);
+    EXPECT_EQ(png.Alpha(w / 2, h - 5), 255);
+    EXPECT_EQ(png.Alpha(4, h / 2), 255);
+    EXPECT_EQ(png.Alpha(w - 5, h / 2), 255);
+    // Along the diagonal, a round corner leaves about 0.29 of its radius clear.
+    const int clear = board.cornerRadius / 4;
+    for (const auto& [x, y] : std::vector<std::pair<int, int>>{{1 + clear, 1 + clear},
+                                                               {w - 2 - clear, 1 + clear},
+                                                               {1 + clear, h - 2 - clear},
+                                                               {w - 2 - clear, h - 2 - clear}}) {
+      EXPECT_EQ(png.Alpha(x, y), 0) << "corner pixel " << x << ", " << y;
+    }
+    const int solid = board.cornerRadius / 3 + 3;
+    EXPECT_EQ(png.Alpha(2 + solid, 2 + solid), 255) << "the corner is cut too deep";
+  }
+}
+
+// How many separate stretches of a glyph's light body a circle round `centre` crosses; a circle
+// wholly within the body crosses one.
+int BodyArcsAround(const DecodedPng& png, float centreX, float centreY, float radius) {
+  constexpr int kSamples = 720;
+  std::vector<bool> body;
+  for (int i = 0; i < kSamples; ++i) {
+    const float angle = 6.2831853f * static_cast<float>(i) / kSamples;
+    const int x = static_cast<int>(centreX + radius * std::sin(angle));
+    const int y = static_cast<int>(centreY - radius * std::cos(angle));
+    // The shaded facet keeps the body well above the outline's dark.
+    body.push_back(png.Alpha(x, y) > 200 && Luminance(png, x, y) > 0.5f);
+  }
+  if (std::all_of(body.begin(), body.end(), [](bool in) { return in; })) return 1;
+  int arcs = 0;
+  for (int i = 0; i < kSamples; ++i) {
+    if (body[i] && !body[(i + kSamples - 1) % kSamples]) ++arcs;
+  }
+  return arcs;
+}
+
+TEST(InterfacePicturesTest, TheStarGearAndCoinHaveTheirOutlines) {
+  struct Count {
+    std::string name;
+    float centreX, centreY, radius;
+    int arcs;
+  };
+  for (const Count& count : std::vector<Count>{
+           {"icon_star", 128, 136, 76, 5},  // through the five points
+           {"icon_gear", 128, 128, 86, 8},  // through the eight teeth
+           {"icon_gear", 128, 128, 16, 0},  // inside the hole
+           {"icon_coin", 128, 128, 80, 1},  // between the rim ring and the edge
+       }) {
+    SCOPED_TRACE(count.name + " at radius " + std::to_string(count.radius));
+    EXPECT_EQ(BodyArcsAround(Decoded().at(count.name), count.centreX, count.centreY, count.radius),
+              count.arcs);
+  }
 }
 
 TEST(InterfacePicturesTest, TheSameRecipeMakesTheSameBytes) {

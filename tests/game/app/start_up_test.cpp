@@ -11,6 +11,7 @@
 #include "engine/platform/application.h"
 #include "engine/platform/preference_store.h"
 #include "engine/platform/preferences.h"
+#include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "game/app/app_setup.h"
@@ -18,12 +19,18 @@
 #include "game/app/main_loader.h"
 #include "game/framework/object_config.h"
 #include "game/persistence/save_system.h"
+#include "game/ui/license_popup.h"
+#include "game/ui/loader_screen.h"
+#include "game/ui/popup_background.h"
 
 namespace flockguard::test {
 namespace {
 
 constexpr const char* kLoadingScene = R"({"scene": "Loading", "objects": [
   {"id": "main", "name": "Main", "components": [{"type": "MainHandler"}]},
+  {"id": "popups", "name": "Popups", "components": [{"type": "RectTransform"}]},
+  {"name": "Screen", "components": [{"type": "LoaderScreen", "fields": {
+     "popupsParentToScale": {"$ref": "popups"}}}]},
   {"id": "bar", "name": "Bar", "components": [{"type": "Image", "fields": {"fillAmount": 0}}]},
   {"id": "percent", "name": "Percent", "components": [{"type": "Text"}]},
   {"id": "percent2", "name": "Percent 2", "components": [{"type": "Text"}]},
@@ -48,6 +55,16 @@ class StartUp : public ::testing::Test {
     Write("Resources/Configs/ApplicationConfig.json",
           R"({"$type": "ApplicationConfig", "TargetFrameRate": 30})");
     Write("scenes/Loading.json", kLoadingScene);
+    Write("Resources/Configs/PopupsConfig.json", R"({"$type": "PopupsConfig",
+      "popups": [{"$asset": "popups/license.json"}],
+      "PopupsBackground": {"$asset": "popups/background.json"}})");
+    Write("popups/license.json", R"({"template": "LicensePopup", "objects": [
+      {"id": "root", "name": "LicensePopup", "components": [{"type": "RectTransform"},
+        {"type": "LicensePopup", "fields": {"URL": "https://terms.example/"}}]}]})");
+    Write("popups/background.json", R"({"template": "Background", "objects": [
+      {"id": "root", "name": "Background", "components": [{"type": "RectTransform"},
+        {"type": "Image"}, {"type": "Button", "id": "button"},
+        {"type": "PopupBackground", "fields": {"Button": {"$ref": "button"}}}]}]})");
     Write("scenes/Level1.json", Level("Level1", 12));
     Write("scenes/Level2.json", Level("Level2", 12, true));
     store = engine::PreferenceStore::Open(folder.path() / "prefs.sqlite3");
@@ -98,10 +115,36 @@ TEST_F(StartUp, TheSavedLevelIsLoaded) {
   EXPECT_EQ(world.activeScene().buildIndex(), 2);
 }
 
-TEST_F(StartUp, WithoutConsentNothingLoads) {
+LicensePopup* OpenLicensePopup() {
+  const auto& popups = LoaderScreen::Instance()->CurrentPopups();
+  return popups.size() == 1 ? dynamic_cast<LicensePopup*>(popups.front().get()) : nullptr;
+}
+
+TEST_F(StartUp, AFreshInstallAsksForConsentAndLoadsOnlyOnceItIsGiven) {
   EXPECT_EQ(PlayUntilLoaded(60), -1);
   EXPECT_EQ(world.activeScene().name(), "Loading");
-  EXPECT_TRUE(log.Contains(engine::LogLevel::Info, "no consent stored"));
+  LicensePopup* popup = OpenLicensePopup();
+  ASSERT_NE(popup, nullptr);
+  // The dimmed backdrop does not answer for the player.
+  BaseScreen::CurrentBackground()->Button->onClick.Invoke();
+  world.Step(1.0 / 60.0);
+  ASSERT_EQ(OpenLicensePopup(), popup);
+  EXPECT_EQ(world.activeScene().name(), "Loading");
+
+  popup->Accept();
+  EXPECT_EQ(SaveSystem::Load("LicenseAccept", 0), 1);
+  for (int frame = 0; frame < 120 && world.activeScene().name() == "Loading"; ++frame)
+    world.Step(1.0 / 60.0);
+  EXPECT_EQ(world.activeScene().name(), "Level1");
+}
+
+TEST_F(StartUp, LeavingTheConsentQuitsAndAsksAgainNextTime) {
+  PlayUntilLoaded(10);
+  ASSERT_NE(OpenLicensePopup(), nullptr);
+  OpenLicensePopup()->Exit();
+  EXPECT_TRUE(engine::Application::isQuitting());
+  EXPECT_FALSE(SaveSystem::HasKey("LicenseAccept"));
+  engine::Application::CancelQuit();
 }
 
 TEST_F(StartUp, TheBarAndEveryPercentTextFollowTheProgress) {

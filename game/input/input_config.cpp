@@ -1,0 +1,11 @@
+#include "game/input/input_config.h"
+
+#include "engine/reflect/type_builder.h"
+
+namespace flockguard {
+
+FG_DEFINE_TYPE(InputConfig) {
+  type.Field("Type", &InputConfig::Type);
+}
+
+}  // namespace flockguard

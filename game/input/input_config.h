@@ -1,0 +1,16 @@
+#pragma once
+
+#include "game/framework/object_config.h"
+#include "game/input/control_type.h"
+
+namespace flockguard {
+
+// The control scheme the game is built with.
+class InputConfig final : public ObjectConfig<InputConfig> {
+  FG_REFLECTED(InputConfig, ObjectConfig<InputConfig>)
+
+ public:
+  ControlType Type = ControlType::Taps;
+};
+
+}  // namespace flockguard

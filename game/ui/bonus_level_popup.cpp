@@ -1,0 +1,27 @@
+#include "game/ui/bonus_level_popup.h"
+
+#include "engine/log/log.h"
+#include "engine/reflect/type_builder.h"
+
+namespace flockguard {
+
+FG_DEFINE_TYPE(BonusLevelPopup) {
+  type.Method("NoThanks", &BonusLevelPopup::NoThanks)
+      .Method("SetSpecialLevel", &BonusLevelPopup::SetSpecialLevel);
+}
+
+void BonusLevelPopup::Initialize(std::function<void()> endAction) {
+  _endClickAction = std::move(endAction);
+}
+
+void BonusLevelPopup::NoThanks() {
+  if (_endClickAction) _endClickAction();
+  Close();
+}
+
+void BonusLevelPopup::SetSpecialLevel() {
+  engine::Log::Info("This ADS Invoke");
+  Close();
+}
+
+}  // namespace flockguard

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "game/ui/popup.h"
+
+namespace flockguard {
+
+// The first-start consent to the terms of use ("LicensePopup"): accepting stores 1 under
+// "LicenseAccept"; leaving quits without storing anything.
+//
+// Fields: "URL" (the terms of use). Methods: "OpenURL", "Accept", "Exit".
+class LicensePopup final : public Popup {
+  FG_REFLECTED(LicensePopup, Popup)
+
+ public:
+  static constexpr std::string_view LicenseAcceptKey = "LicenseAccept";
+
+  // Plays "Click", opens URL in the device's browser.
+  void OpenURL();
+  // Plays "Click", stores 1 under "LicenseAccept", Close().
+  void Accept();
+  // Quits the application.
+  void Exit();
+
+  std::string URL;
+
+ protected:
+  void OnAwake() override {}
+  void OnStart() override {}
+};
+
+}  // namespace flockguard

@@ -1,0 +1,39 @@
+#include "game/ui/lose_popup.h"
+
+#include "engine/log/log.h"
+#include "engine/reflect/type_builder.h"
+#include "game/session/session.h"
+#include "game/session/session_level.h"
+
+namespace flockguard {
+
+FG_DEFINE_TYPE(LosePopup) {
+  type.Field("_needExitTime", &LosePopup::_needExitTime)
+      .Field("_exitTime", &LosePopup::_exitTime)
+      .Method("RestartLevel", &LosePopup::RestartLevel);
+}
+
+void LosePopup::OnStart() {
+  if (_needExitTime) exitWait_ = StartRoutine(ExitWait());
+}
+
+void LosePopup::RestartLevel() {
+  // Restarting by hand makes the timed exit moot; it must not restart a second time.
+  StopRoutine(exitWait_);
+  Close();
+  SessionLevel* level = Session::Instance() != nullptr ? Session::Instance()->Level() : nullptr;
+  if (level == nullptr) {
+    engine::Log::Error("LosePopup: no session level to restart");
+    return;
+  }
+  level->RestartLevel();
+}
+
+engine::Routine LosePopup::ExitWait() {
+  co_await engine::WaitRealtime{_exitTime};
+  // This routine is ending anyway; it must not stop itself while it runs.
+  exitWait_ = {};
+  RestartLevel();
+}
+
+}  // namespace flockguard

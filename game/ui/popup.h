@@ -1,0 +1,63 @@
+#pragma once
+
+#include <memory>
+
+#include "engine/core/behaviour.h"
+#include "engine/core/ref.h"
+#include "game/toolkit/root_provider.h"
+#include "game/ui/popup_state_events.h"
+
+namespace flockguard {
+
+class BaseScreen;
+
+// The root component of every popup: opened by a screen from a template, shown and hidden
+// through its root provider, destroyed once hidden. Subclasses fill OnAwake and OnStart.
+//
+// Fields: "_root" (root provider, may be absent: the popup then shows and hides without
+// effects), "Callbacks" ({"Opened": [...], "Closed": [...]}).
+// Methods: "Close", "CloseMute", "FastClose".
+class Popup : public engine::Behaviour {
+  FG_REFLECTED(Popup, engine::Behaviour)
+
+ public:
+  using StateEvents = PopupStateEvents;
+
+  // The creation step: calls OnAwake.
+  void Awake() final;
+  // The start step: shows the root (raising Opened when shown) or raises Opened at once, then
+  // calls OnStart.
+  void Start() final;
+
+  // Hides and destroys the popup, with the sound "Click"; only the first call does anything.
+  void Close();
+  // Close without the sound and without looking at whether the popup was closed already.
+  void CloseMute();
+  // Destroys the popup at once, without hiding effects.
+  void FastClose();
+
+  // The screen that opened the popup; null when it was made otherwise or the screen is gone.
+  BaseScreen* ParentScreen() const;
+  void SetParentScreen(BaseScreen* screen);
+  bool IsClosed() const { return _isClosed; }
+  RootProvider* Root() const { return _root.get(); }
+
+  StateEvents Callbacks;
+
+ protected:
+  Popup() = default;
+
+  virtual void OnAwake() = 0;
+  virtual void OnStart() = 0;
+
+ private:
+  // The opening screen, else the level's screen.
+  BaseScreen* ClosingScreen() const;
+  void RaiseClosedAndDestroy();
+
+  std::unique_ptr<RootProvider> _root;
+  engine::Ref<BaseScreen> _parentScreen;
+  bool _isClosed = false;
+};
+
+}  // namespace flockguard

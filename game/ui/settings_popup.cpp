@@ -1,0 +1,55 @@
+#include "game/ui/settings_popup.h"
+
+#include "engine/platform/application.h"
+#include "engine/reflect/type_builder.h"
+#include "engine/ui/text.h"
+#include "engine/ui/toggle.h"
+#include "game/audio/sound_player.h"
+#include "game/persistence/save_system.h"
+
+namespace flockguard {
+namespace {
+
+void Store(std::string_view key, const engine::Ref<engine::Toggle>& toggle, bool value) {
+  SoundPlayer::PlaySoundFx("Click");
+  const bool on = toggle ? toggle->isOn() : value;
+  SaveSystem::Save(key, on ? 1 : 0);
+}
+
+void Restore(std::string_view key, const engine::Ref<engine::Toggle>& toggle) {
+  // Showing the stored state is not a change by the player: nothing is played or stored.
+  if (toggle) toggle->SetIsOnWithoutNotify(SaveSystem::Load(key, 1) == 1);
+}
+
+}  // namespace
+
+FG_DEFINE_TYPE(SettingsPopup) {
+  type.Field("_soundToggle", &SettingsPopup::_soundToggle)
+      .Field("_musicToggle", &SettingsPopup::_musicToggle)
+      .Field("_scoreText", &SettingsPopup::_scoreText)
+      .Field("_buildVersionText", &SettingsPopup::_buildVersionText)
+      .Field("_bundleVersionText", &SettingsPopup::_bundleVersionText)
+      .Method("SetSound", &SettingsPopup::SetSound)
+      .Method("SetMusic", &SettingsPopup::SetMusic);
+}
+
+void SettingsPopup::OnAwake() {
+  if (_buildVersionText)
+    _buildVersionText->text = "Build version: " + engine::Application::version();
+  if (_bundleVersionText) _bundleVersionText->gameObject().SetActive(false);
+}
+
+void SettingsPopup::OnStart() {
+  Restore(SoundStateKey, _soundToggle);
+  Restore(MusicStateKey, _musicToggle);
+}
+
+void SettingsPopup::SetSound(bool value) {
+  Store(SoundStateKey, _soundToggle, value);
+}
+
+void SettingsPopup::SetMusic(bool value) {
+  Store(MusicStateKey, _musicToggle, value);
+}
+
+}  // namespace flockguard

@@ -1,0 +1,47 @@
+#pragma once
+
+#include "engine/core/ref.h"
+#include "game/ui/popup.h"
+
+namespace engine {
+class Text;
+}
+
+namespace flockguard {
+
+class LevelProgressBar;
+
+// The popup shown before play ("StartGamePopup"). Play is frozen (time scale 0) while it exists;
+// the first press of the primary pointer closes it at once. Quests, the sticky factor and the
+// skins shop are not part of the game yet, so their three buttons are hidden.
+//
+// Fields: "levelLabel", "levelProgressBar", "OpenQuestButton", "OpenStickyFactorButton",
+// "OpenSkinButton". Methods: "OpenSettings".
+class StartGamePopup final : public Popup {
+  FG_REFLECTED(StartGamePopup, Popup)
+
+ public:
+  // The last one created; stays set after it is destroyed.
+  static StartGamePopup* Instance() { return instance_.get(); }
+
+  void Update() override;
+  void OnDestroy() override;
+
+  // Plays "Click", then GameScreen::Settings (which plays it again).
+  void OpenSettings();
+
+  engine::Ref<engine::Text> levelLabel;
+  engine::Ref<LevelProgressBar> levelProgressBar;
+  engine::Ref<engine::GameObject> OpenQuestButton;
+  engine::Ref<engine::GameObject> OpenStickyFactorButton;
+  engine::Ref<engine::GameObject> OpenSkinButton;
+
+ protected:
+  void OnAwake() override;
+  void OnStart() override;
+
+ private:
+  static inline engine::Ref<StartGamePopup> instance_;
+};
+
+}  // namespace flockguard

@@ -1,0 +1,67 @@
+#include "game/ui/tutorial_popup.h"
+
+#include <algorithm>
+
+#include "engine/input/primary_pointer.h"
+#include "engine/reflect/type_builder.h"
+#include "engine/tween/value_tweens.h"
+#include "engine/ui/canvas_group.h"
+#include "game/framework/event_manager.h"
+#include "game/framework/main_enum_event.h"
+#include "game/input/input_config.h"
+
+namespace flockguard {
+
+FG_DEFINE_TYPE(TutorialPopup) {
+  type.Field("_controlPrompts", &TutorialPopup::_controlPrompts)
+      .Field("_animationDuration", &TutorialPopup::_animationDuration)
+      .Method("StartTutorial", &TutorialPopup::StartTutorial)
+      .Method("EndTutorial", &TutorialPopup::EndTutorial);
+}
+
+void TutorialPopup::OnAwake() {
+  for (const ControlPrompt& prompt : _controlPrompts) {
+    if (prompt.panel) prompt.panel->gameObject().SetActive(false);
+  }
+}
+
+void TutorialPopup::OnStart() {
+  StartTutorial();
+  Callbacks.Closed.AddListener([self = engine::Ref<TutorialPopup>(this)](const engine::Argument&) {
+    if (self) self->EndTutorial();
+  });
+}
+
+void TutorialPopup::Update() {
+  if (isStarted_ && engine::PrimaryPointer::Read().down) EndTutorial();
+}
+
+void TutorialPopup::StartTutorial() {
+  if (isStarted_) return;
+  const ControlType type = InputConfig::Instance().Type;
+  const auto prompt = std::find_if(_controlPrompts.begin(), _controlPrompts.end(),
+                                   [type](const ControlPrompt& p) { return p.type == type; });
+  if (prompt != _controlPrompts.end() && prompt->panel) {
+    engine::CanvasGroup& panel = *prompt->panel;
+    panel.alpha = 0;
+    panel.gameObject().SetActive(true);
+    engine::ToMember<float>(
+        "DOFade", panel, [](const engine::CanvasGroup& group) { return group.alpha; },
+        [](engine::CanvasGroup& group, float alpha) { group.alpha = alpha; }, 1.f,
+        _animationDuration)
+        .OnComplete([] { EventManager::Invoke(MainEnumEvent::Pause); });
+  }
+  isStarted_ = true;
+  Started.Invoke();
+}
+
+void TutorialPopup::EndTutorial() {
+  if (!isStarted_) return;
+  EventManager::Invoke(MainEnumEvent::Pause);
+  // Cleared before closing: the Closed listener calls back in here and must find it ended.
+  isStarted_ = false;
+  Close();
+  Ended.Invoke();
+}
+
+}  // namespace flockguard

@@ -1,0 +1,51 @@
+#include "game/ui/win_popup.h"
+
+#include "engine/log/log.h"
+#include "engine/reflect/type_builder.h"
+#include "engine/ui/text.h"
+#include "game/framework/event_manager.h"
+#include "game/framework/main_enum_event.h"
+#include "game/session/session.h"
+#include "game/session/session_level.h"
+
+namespace flockguard {
+
+FG_DEFINE_TYPE(WinPopup) {
+  type.Field("_needExitTime", &WinPopup::_needExitTime)
+      .Field("_exitTime", &WinPopup::_exitTime)
+      .Field("_cointsCount", &WinPopup::_cointsCount)
+      .Method("NextLevel", &WinPopup::NextLevel)
+      .Method("RestartLevel", &WinPopup::RestartLevel);
+}
+
+void WinPopup::Initialize(const CurrencyReward& reward) {
+  _reward = reward;
+  if (_needExitTime) exitWait_ = StartRoutine(ExitWait());
+}
+
+void WinPopup::NextLevel() {
+  // Moving on by hand makes the timed exit moot; it must not load a level a second time.
+  StopRoutine(exitWait_);
+  Close();
+  SessionLevel* level = Session::Instance() != nullptr ? Session::Instance()->Level() : nullptr;
+  if (level == nullptr) {
+    engine::Log::Error("WinPopup: no session level to move on to the next level");
+    return;
+  }
+  level->SaveAndLoadNext();
+}
+
+void WinPopup::RestartLevel() {
+  StopRoutine(exitWait_);
+  EventManager::Invoke(MainEnumEvent::Restart);
+  Close();
+}
+
+engine::Routine WinPopup::ExitWait() {
+  co_await engine::WaitRealtime{_exitTime};
+  // This routine is ending anyway; it must not stop itself while it runs.
+  exitWait_ = {};
+  NextLevel();
+}
+
+}  // namespace flockguard

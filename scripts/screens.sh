@@ -1,0 +1,35 @@
+#!/usr/bin/env bash
+# Draws the pictures of docs/screens/ offscreen from headless plays of the shipped game: the
+# consent popup of a first start, the start popup of level 1, and the win and lose popups of the
+# scripted plays the level tests use.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+# FLOCKGUARD names an already built game to use instead of building the release one.
+game="${FLOCKGUARD:-}"
+if [[ -z "$game" ]]; then
+  scripts/build.sh release
+  game=build/release/apps/flockguard/flockguard
+fi
+scripts=tests/levels
+out=docs/screens
+mkdir -p "$out"
+work="$(mktemp -d)"
+trap 'rm -rf "$work"' EXIT
+
+# FILE SCRIPT FRAME [flockguard options...]: one picture from a fresh store.
+shot() {
+  local file="$1" script="$2" frame="$3"
+  shift 3
+  local prefs="$work/$file"
+  mkdir -p "$prefs"
+  local input=()
+  [[ -n "$script" ]] && input=(--input "$scripts/$script")
+  "$game" --headless --content content --prefs "$prefs/prefs.sqlite3" "${input[@]}" \
+    --frames "$frame" --screenshot "$out/$file.png@$frame" "$@" >/dev/null
+  echo "$out/$file.png"
+}
+
+shot consent "" 40
+shot start "" 40 --scene Level01
+shot win level01_hand_drops_hunters.json 1490 --scene Level01
+shot lose start_tap.json 880 --scene Level01
