@@ -21,12 +21,16 @@ std::optional<Options> ParseCommandLine(const std::vector<std::string>& argument
   app.add_option("--frames", options.frames, "Frames to play headless")
       ->check(CLI::PositiveNumber)
       ->capture_default_str();
-  app.add_option("--frame-time", options.frameTime, "Seconds per headless frame")
+  app.add_option("--frame-time", options.frameTime, "Seconds per headless or recorded frame")
       ->check(CLI::Range(1e-4, 1.0))
       ->capture_default_str();
   app.add_option("--seed", options.seed, "Seed of the random generator")->capture_default_str();
   app.add_option("--input", options.inputScript, "Input script (JSON) to play")
       ->check(CLI::ExistingFile);
+  app.add_option(
+      "--record", options.record,
+      "Write the input played to FILE when the run ends, as an input script for "
+      "--input (the window then plays at --frame-time, so a replay sees the same frames)");
   app.add_option("--screenshot", options.screenshots,
                  "Write a PNG of a frame: FILE@FRAME (may be given several times)")
       ->take_all();

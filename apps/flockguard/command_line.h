@@ -17,6 +17,7 @@ struct Options {
   double frameTime = 1.0 / 60.0;
   unsigned seed = 1;
   std::string inputScript;  // played as if a player touched and typed it
+  std::string record;       // the input applied is written here as an input script at the end
   // FILE@FRAME each: a PNG of that frame, rendered offscreen when headless.
   std::vector<std::string> screenshots;
 };

@@ -20,6 +20,7 @@
 #include "engine/platform/preferences.h"
 #include "engine/render/screen.h"
 #include "game/app/app_setup.h"
+#include "game/framework/object_config.h"
 
 namespace flockguard {
 namespace {
@@ -37,8 +38,9 @@ void ExplainHeadless(const Options& options) {
              options.frames, options.content);
 }
 
-// Plays in the window at the target frame rate, with real time, until the window closes.
-void PlayWindowed(GameSystems& systems) {
+// Plays in the window until it closes: at the target frame rate with real time or, while
+// recording, at the fixed frame time the headless replay will use, so it plays the same frames.
+void PlayWindowed(GameSystems& systems, const Options& options) {
   engine::Application::set_urlOpener([](const std::string& url) {
     if (SDL_OpenURL(url.c_str()) != 0)
       engine::Log::Warning("Cannot open {} in a browser: {}", url, SDL_GetError());
@@ -62,6 +64,11 @@ void PlayWindowed(GameSystems& systems) {
         systems.input->Post(*translated);
     }
     const auto now = Clock::now();
+    if (systems.recorder) {
+      systems.world.Step(options.frameTime);
+      std::this_thread::sleep_until(now + std::chrono::duration<double>(options.frameTime));
+      continue;
+    }
     systems.world.Step(std::chrono::duration<double>(now - last).count());
     last = now;
     const int rate = engine::Application::targetFrameRate();
@@ -70,11 +77,25 @@ void PlayWindowed(GameSystems& systems) {
   engine::Application::set_urlOpener({});
 }
 
+// False, reported, when the recording cannot be written.
+bool WriteRecording(const engine::InputRecorder& recorder, const std::string& file) {
+  std::string error;
+  if (!recorder.Write(file, error)) {
+    fmt::print(stderr, "{}\n", error);
+    return false;
+  }
+  fmt::print("Recorded {} input steps over {} frames to {}; replay with --headless --input {}\n",
+             recorder.steps().size(), recorder.frame(), file, file);
+  return true;
+}
+
 // However Play leaves, the store and the event log it used stop being the current ones.
 struct ReleaseServicesOnExit {
   ~ReleaseServicesOnExit() {
     engine::SdkEvents::Use(nullptr);
     engine::Preferences::Use(nullptr);
+    // Configuration assets belong to this run's content folder.
+    ObjectConfig<>::ClearCache();
   }
 };
 
@@ -131,7 +152,7 @@ int Play(const Options& options, const FrameObserver& afterFrame) {
   AppSetup::Init();
 
   if (windowed) {
-    PlayWindowed(*systems);
+    PlayWindowed(*systems, options);
   } else {
     long frame = 0;
     // With a picture to draw the screen is the picture's, else the reference screen; scripted
@@ -145,8 +166,9 @@ int Play(const Options& options, const FrameObserver& afterFrame) {
     fmt::print("Played {} frames ({:.2f} s of game time); the active scene is '{}'.\n", frame,
                Time::time(), systems->world.activeScene().name());
   }
+  const bool recorded = !systems->recorder || WriteRecording(*systems->recorder, options.record);
   systems.reset();
-  return 0;
+  return recorded ? 0 : 1;
 }
 
 int Validate(const Options& options) {

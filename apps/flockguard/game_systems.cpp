@@ -2,11 +2,31 @@
 
 #include <fmt/format.h>
 
+#include <filesystem>
+
 #include "engine/assets/build_list.h"
 #include "engine/input/input_settings.h"
 #include "engine/render/screenshot.h"
 
 namespace flockguard {
+namespace {
+
+bool RecordingPathUsable(const std::filesystem::path& file, std::string& error) {
+  std::error_code failure;
+  if (std::filesystem::is_directory(file, failure)) {
+    error = fmt::format("--record {}: that is a folder; name the file to write", file.string());
+    return false;
+  }
+  if (file.has_parent_path()) std::filesystem::create_directories(file.parent_path(), failure);
+  if (failure) {
+    error = fmt::format("--record {}: cannot make the folder {}: {}", file.string(),
+                        file.parent_path().string(), failure.message());
+    return false;
+  }
+  return true;
+}
+
+}  // namespace
 
 std::unique_ptr<GameSystems> GameSystems::Create(const Options& options, bool windowed,
                                                  std::string& error) {
@@ -48,6 +68,11 @@ std::unique_ptr<GameSystems> GameSystems::Create(const Options& options, bool wi
       return nullptr;
     }
     systems->script.emplace(systems->world, std::move(*loaded.script));
+  }
+  if (!options.record.empty()) {
+    // Found out now rather than after a long play.
+    if (!RecordingPathUsable(options.record, error)) return nullptr;
+    systems->recorder.emplace(systems->world, *systems->input);
   }
   return systems;
 }

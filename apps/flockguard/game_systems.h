@@ -12,6 +12,7 @@
 #include "engine/core/scene_manager.h"
 #include "engine/core/world.h"
 #include "engine/input/input.h"
+#include "engine/input/input_recorder.h"
 #include "engine/input/input_script_player.h"
 #include "engine/input/sdl_input.h"
 #include "engine/physics/physics_world.h"
@@ -43,6 +44,7 @@ struct GameSystems {
   engine::AnimationSystem animation{world};
   std::unique_ptr<engine::Display> display;  // none headless, unless a screenshot is asked for
   std::optional<engine::InputScriptPlayer> script;
+  std::optional<engine::InputRecorder> recorder;  // written by the runner when the run ends
   engine::SdlInputTranslator translator;
 
  private:

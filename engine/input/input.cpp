@@ -75,7 +75,10 @@ void Input::Update() {
   std::set<std::string> held;
   for (InputEvent& event : events) {
     std::string control = ControlOf(event);
-    if (held.count(control) == 0 && Apply(event)) continue;
+    if (held.count(control) == 0 && Apply(event)) {
+      NotifyApplied(event);
+      continue;
+    }
     held.insert(std::move(control));
     waiting.push_back(std::move(event));
   }
@@ -183,6 +186,17 @@ bool Input::ApplyTouch(const InputEvent& event) {
         touch.deltaPosition == Vector2{0.0f, 0.0f} ? TouchPhase::Stationary : TouchPhase::Moved;
   }
   return true;
+}
+
+void Input::NotifyApplied(const InputEvent& event) {
+  auto listeners = appliedListeners_;
+  for (auto& [id, listener] : listeners) {
+    try {
+      listener(event);
+    } catch (const std::exception& error) {
+      Log::Error("Exception in an applied-event listener: {}", error.what());
+    }
+  }
 }
 
 void Input::UpdateMouseTouch() {
@@ -371,6 +385,15 @@ int Input::AddPointerListener(std::function<void(const std::vector<PointerSample
 
 void Input::RemovePointerListener(int id) {
   std::erase_if(listeners_, [id](const auto& entry) { return entry.first == id; });
+}
+
+int Input::AddAppliedEventListener(std::function<void(const InputEvent&)> listener) {
+  appliedListeners_.emplace_back(nextListenerId_, std::move(listener));
+  return nextListenerId_++;
+}
+
+void Input::RemoveAppliedEventListener(int id) {
+  std::erase_if(appliedListeners_, [id](const auto& entry) { return entry.first == id; });
 }
 
 void Input::SetPointerOverInterface(std::function<bool(int)> predicate) {

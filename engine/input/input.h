@@ -80,6 +80,10 @@ class Input {
   // Called at FrameStage::Input after the state is updated; returns an id for the removal.
   int AddPointerListener(std::function<void(const std::vector<PointerSample>&)> listener);
   void RemovePointerListener(int id);
+  // Called at FrameStage::Input with each event as it is applied to the state, in order; an event
+  // that waits for the next frame is passed then. Returns an id for the removal.
+  int AddAppliedEventListener(std::function<void(const InputEvent&)> listener);
+  void RemoveAppliedEventListener(int id);
   // The interface tells whether a pointer is over one of its elements; none registered means no.
   static void SetPointerOverInterface(std::function<bool(int pointerId)> predicate);
   static bool IsPointerOverInterface(int pointerId);
@@ -100,6 +104,7 @@ class Input {
   // False when the event must wait for the next frame.
   bool Apply(const InputEvent& event);
   bool ApplyTouch(const InputEvent& event);
+  void NotifyApplied(const InputEvent& event);
   void UpdateMouseTouch();
   void BuildPointers();
   const ControlState* Key(std::string_view name) const;
@@ -126,6 +131,7 @@ class Input {
   std::vector<PointerSample> pointers_;
 
   std::vector<std::pair<int, std::function<void(const std::vector<PointerSample>&)>>> listeners_;
+  std::vector<std::pair<int, std::function<void(const InputEvent&)>>> appliedListeners_;
   int nextListenerId_ = 1;
   std::function<bool(int)> pointerOverInterface_;
   InterfaceLocator interfaceLocator_;

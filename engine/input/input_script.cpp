@@ -9,6 +9,7 @@
 #include "engine/reflect/json.h"
 #include "engine/reflect/math_codecs.h"
 #include "engine/reflect/read_context.h"
+#include "engine/reflect/write_context.h"
 
 namespace engine {
 namespace {
@@ -20,6 +21,22 @@ constexpr std::array<std::string_view, 11> kMembers = {"frame",  "time",   "touc
                                                        "finger", "button", "at"};
 constexpr std::array<std::string_view, 6> kActionMembers = {"touch", "mouse", "drag",
                                                             "click", "press", "release"};
+
+// The actions of "touch" and "mouse" steps by their phase names.
+struct PointerAction {
+  Action action;
+  std::string_view member;
+  std::string_view phase;
+};
+constexpr std::array<PointerAction, 7> kPointerActions = {{
+    {Action::TouchDown, "touch", "down"},
+    {Action::TouchMove, "touch", "move"},
+    {Action::TouchUp, "touch", "up"},
+    {Action::TouchCancel, "touch", "cancel"},
+    {Action::MouseDown, "mouse", "down"},
+    {Action::MouseMove, "mouse", "move"},
+    {Action::MouseUp, "mouse", "up"},
+}};
 
 bool ReadCount(const Json& json, std::string_view member, int minimum, int maximum, int& value,
                ReadContext& context) {
@@ -87,18 +104,19 @@ bool ReadPointerAction(const Json& json, std::string_view member, InputScriptSte
     ReadScope scope(context, member);
     const Json& value = json[std::string(member)];
     const std::string phase = value.is_string() ? value.get<std::string>() : "";
-    if (phase == "down") {
-      step.action = mouse ? Action::MouseDown : Action::TouchDown;
-    } else if (phase == "move") {
-      step.action = mouse ? Action::MouseMove : Action::TouchMove;
-    } else if (phase == "up") {
-      step.action = mouse ? Action::MouseUp : Action::TouchUp;
-    } else {
-      context.Error("expected \"down\", \"move\" or \"up\", found {}", DescribeJson(value));
+    const auto found = std::find_if(
+        kPointerActions.begin(), kPointerActions.end(),
+        [&](const PointerAction& a) { return a.member == member && a.phase == phase; });
+    if (found == kPointerActions.end()) {
+      context.Error("expected {}, found {}",
+                    mouse ? R"("down", "move" or "up")" : R"("down", "move", "up" or "cancel")",
+                    DescribeJson(value));
       return false;
     }
+    step.action = found->action;
   }
-  const bool up = step.action == Action::MouseUp || step.action == Action::TouchUp;
+  const bool up = step.action == Action::MouseUp || step.action == Action::TouchUp ||
+                  step.action == Action::TouchCancel;
   if (json.contains("at")) {
     ReadScope scope(context, "at");
     step.at.emplace();
@@ -185,12 +203,73 @@ bool ReadStep(const Json& json, InputScriptStep& step, ReadContext& context) {
   } else {
     ok = ReadNamed(json, action, step, context) && ok;
   }
-  if (json.contains("finger")) ok = ReadCount(json, "finger", 0, 1000, step.finger, context) && ok;
+  if (json.contains("finger"))
+    ok = ReadCount(json, "finger", 0, InputScriptStep::kMaxFinger, step.finger, context) && ok;
   if (json.contains("button")) ok = ReadCount(json, "button", 0, 2, step.button, context) && ok;
   return ok;
 }
 
+Json PointToJson(const ScriptPoint& point) {
+  WriteContext context;
+  Json json = Json::object();
+  json[point.viewport ? "viewport" : "screen"] = FieldCodec<Vector2>::Write(point.value, context);
+  return json;
+}
+
+Json StepToJson(const InputScriptStep& step) {
+  Json json = Json::object();
+  if (step.frame) {
+    json["frame"] = *step.frame;
+  } else {
+    json["time"] = step.time.value_or(0.0);
+  }
+  const auto pointer =
+      std::find_if(kPointerActions.begin(), kPointerActions.end(),
+                   [&](const PointerAction& candidate) { return candidate.action == step.action; });
+  if (pointer != kPointerActions.end()) {
+    json[std::string(pointer->member)] = std::string(pointer->phase);
+    if (pointer->member == "mouse") {
+      json["button"] = step.button;
+    } else {
+      json["finger"] = step.finger;
+    }
+    if (step.at) json["at"] = PointToJson(*step.at);
+    return json;
+  }
+  switch (step.action) {
+    case Action::Drag:
+      json["drag"] = Json{
+          {"from", PointToJson(step.from)}, {"to", PointToJson(step.to)}, {"frames", step.frames}};
+      json["finger"] = step.finger;
+      break;
+    case Action::Click:
+      json["click"] = step.name;
+      json["finger"] = step.finger;
+      break;
+    case Action::Press:
+      json["press"] = step.name;
+      break;
+    case Action::Release:
+      json["release"] = step.name;
+      break;
+    default:  // the pointer actions, written above
+      break;
+  }
+  return json;
+}
+
 }  // namespace
+
+InputScript::InputScript(std::string sourceName, std::vector<InputScriptStep> steps)
+    : sourceName_(std::move(sourceName)), steps_(std::move(steps)) {}
+
+std::string InputScript::ToText() const {
+  std::string text = "{\"steps\": [";
+  for (std::size_t i = 0; i < steps_.size(); ++i)
+    text += (i == 0 ? "\n  " : ",\n  ") + StepToJson(steps_[i]).dump();
+  text += steps_.empty() ? "]}\n" : "\n]}\n";
+  return text;
+}
 
 InputScript::LoadResult InputScript::Parse(std::string_view text, std::string_view sourceName) {
   LoadResult result;

@@ -18,10 +18,13 @@ struct ScriptPoint {
 };
 
 struct InputScriptStep {
+  static constexpr int kMaxFinger = 1000;
+
   enum class Action {
     TouchDown,
     TouchMove,
     TouchUp,
+    TouchCancel,
     MouseDown,
     MouseMove,
     MouseUp,
@@ -38,7 +41,7 @@ struct InputScriptStep {
   Action action = Action::TouchDown;
   int finger = 0;
   int button = 0;
-  std::optional<ScriptPoint> at;  // absent on an up: where the finger or mouse last was
+  std::optional<ScriptPoint> at;  // absent on an up or cancel: where the finger or mouse last was
   ScriptPoint from, to;           // drag
   int frames = 1;                 // drag
   std::string name;               // the key pressed or released, or the object clicked
@@ -52,6 +55,8 @@ struct InputScriptStep {
 //       { "frame": 0, "touch": "down", "finger": 0, "at": { "screen": [540, 960] } },
 //       { "frame": 2, "touch": "move", "at": { "viewport": [0.5, 0.6] } },
 //       { "frame": 3, "touch": "up" },
+//       { "frame": 4, "touch": "down", "finger": 1, "at": { "screen": [540, 960] } },
+//       { "frame": 5, "touch": "cancel", "finger": 1 },
 //       { "time": 1.5, "drag": { "from": { "viewport": [0.2, 0.5] },
 //                                "to": { "viewport": [0.8, 0.5] }, "frames": 10 } },
 //       { "frame": 90, "mouse": "down", "button": 0, "at": { "screen": [10, 10] } },
@@ -60,12 +65,12 @@ struct InputScriptStep {
 //       { "frame": 130, "press": "space" },
 //       { "frame": 131, "release": "space" } ] }
 //
-// Each step has "frame" or "time" and one action: "touch" (down, move, up, cancel is not
-// scripted), "mouse" (down, move, up; "button" 0..2, default 0), "drag" (down at "from", one
-// move a frame for "frames" frames ending at "to", up at "to" the frame after), "click" (a touch
-// down and, the next frame, up at the centre of the interface element of that object name),
-// "press" and "release" (a key name). "finger" (default 0) picks the finger of touch, drag and
-// click steps.
+// Each step has "frame" or "time" and one action: "touch" (down, move, up, or cancel as when the
+// system takes a touch away), "mouse" (down, move, up; "button" 0..2, default 0), "drag" (down
+// at "from", one move a frame for "frames" frames ending at "to", up at "to" the frame after),
+// "click" (a touch down and, the next frame, up at the centre of the interface element of that
+// object name), "press" and "release" (a key name). "finger" (default 0) picks the finger of
+// touch, drag and click steps.
 class InputScript {
  public:
   struct LoadResult;
@@ -73,6 +78,12 @@ class InputScript {
   // `sourceName` names the text in messages (a file name).
   static LoadResult Parse(std::string_view text, std::string_view sourceName);
   static LoadResult LoadFile(const std::filesystem::path& file);
+
+  InputScript() = default;
+  InputScript(std::string sourceName, std::vector<InputScriptStep> steps);
+
+  // The document Parse reads back into the same steps, one step a line.
+  std::string ToText() const;
 
   const std::string& sourceName() const { return sourceName_; }
   const std::vector<InputScriptStep>& steps() const { return steps_; }

@@ -71,9 +71,12 @@ void InputScriptPlayer::Run(const InputScriptStep& step) {
     case Action::TouchMove:
       Schedule(0, fingerEvent(InputEventKind::TouchMove, fingerAt(ToScreen(*step.at))));
       break;
-    case Action::TouchUp: {
+    case Action::TouchUp:
+    case Action::TouchCancel: {
       const Vector2 at = step.at ? ToScreen(*step.at) : fingers_[step.finger];
-      Schedule(0, fingerEvent(InputEventKind::TouchUp, fingerAt(at)));
+      const InputEventKind kind =
+          step.action == Action::TouchUp ? InputEventKind::TouchUp : InputEventKind::TouchCancel;
+      Schedule(0, fingerEvent(kind, fingerAt(at)));
       break;
     }
     case Action::MouseDown:

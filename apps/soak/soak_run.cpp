@@ -1,0 +1,143 @@
+#include "apps/soak/soak_run.h"
+
+#include <unistd.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+
+#include <fmt/format.h>
+#include <fmt/ranges.h>
+#include <nlohmann/json.hpp>
+
+#include "apps/flockguard/game_runner.h"
+#include "apps/soak/random_player.h"
+#include "engine/core/scene_manager.h"
+#include "engine/log/log.h"
+
+namespace flockguard::soak {
+namespace {
+
+constexpr std::size_t kErrorsKept = 5;
+
+// A folder of its own for the store and the event log, gone when the run ends.
+class TemporaryStore {
+ public:
+  explicit TemporaryStore(unsigned seed)
+      : folder_(std::filesystem::temp_directory_path() /
+                fmt::format("flockguard-soak-{}-{}", getpid(), seed)) {
+    std::filesystem::remove_all(folder_);
+    std::filesystem::create_directories(folder_);
+  }
+  ~TemporaryStore() {
+    std::error_code ignored;
+    std::filesystem::remove_all(folder_, ignored);
+  }
+  TemporaryStore(const TemporaryStore&) = delete;
+  TemporaryStore& operator=(const TemporaryStore&) = delete;
+
+  std::filesystem::path operator/(const char* file) const { return folder_ / file; }
+
+ private:
+  std::filesystem::path folder_;
+};
+
+void CountLevelEvents(const std::filesystem::path& eventLog, SoakReport& report) {
+  std::ifstream in(eventLog);
+  for (std::string line; std::getline(in, line);) {
+    const nlohmann::json event = nlohmann::json::parse(line, nullptr, false);
+    if (event.is_discarded() || event.value("sdk", "") != "publisher") continue;
+    const std::string name = event.value("event", "");
+    if (name == "level_start") ++report.levelStarts;
+    if (name != "level_finished") continue;
+    const std::string result = event["arguments"].value("result", "");
+    if (result == "win") ++report.levelWins;
+    if (result == "lose") ++report.levelLosses;
+  }
+}
+
+std::string JoinCounts(const std::map<std::string, int>& counts) {
+  std::string joined;
+  for (const auto& [name, count] : counts)
+    joined += fmt::format("{}{} {}", joined.empty() ? "" : ", ", name, count);
+  return joined.empty() ? "none" : joined;
+}
+
+}  // namespace
+
+SoakReport RunSoak(const SoakOptions& soak) {
+  const TemporaryStore store(soak.seed);
+  Options options;
+  options.mode = Options::Mode::Headless;
+  options.content = soak.content;
+  options.prefs = (store / "prefs.sqlite3").string();
+  options.events = (store / "events.jsonl").string();
+  options.seed = soak.seed;
+
+  SoakReport report;
+  report.seed = soak.seed;
+  const int errorListener = engine::Log::AddListener([&report](const engine::LogEntry& entry) {
+    if (entry.level != engine::LogLevel::Error) return;
+    ++report.errorsLogged;
+    auto& kept = report.firstErrors;
+    if (kept.size() < kErrorsKept &&
+        std::find(kept.begin(), kept.end(), entry.message) == kept.end())
+      kept.push_back(entry.message);
+  });
+
+  RandomPlayer player(soak.seed);
+  std::string scene;
+  const FrameObserver afterFrame = [&](long) {
+    ++report.frames;
+    const std::string& now = engine::SceneManager::GetActiveScene().name();
+    if (now != scene) {
+      if (!scene.empty()) ++report.sceneChanges;
+      scene = now;
+      auto& visited = report.scenesVisited;
+      if (std::find(visited.begin(), visited.end(), now) == visited.end()) visited.push_back(now);
+    }
+    player.AfterFrame();
+  };
+  while (report.frames < soak.frames) {
+    const long before = report.frames;
+    options.frames = soak.frames - report.frames;
+    report.exitCode = Play(options, afterFrame);
+    if (report.exitCode != 0 || report.frames == soak.frames) break;
+    if (report.frames == before) {
+      fmt::print(stderr, "The game quit before its first frame; the soak cannot go on.\n");
+      report.exitCode = 1;
+      break;
+    }
+    ++report.restarts;
+    scene.clear();
+    player.ForgetGestures();
+  }
+  engine::Log::RemoveListener(errorListener);
+
+  CountLevelEvents(store / "events.jsonl", report);
+  report.eventsPosted = player.eventsPosted();
+  report.buttonPresses = player.buttonPresses();
+  report.gestures = player.gestures();
+  return report;
+}
+
+void PrintReport(const SoakReport& report, std::FILE* out) {
+  fmt::print(out, "seed: {}\n", report.seed);
+  fmt::print(out, "frames played: {}\n", report.frames);
+  fmt::print(out, "scenes visited ({}): {}\n", report.scenesVisited.size(),
+             fmt::join(report.scenesVisited, ", "));
+  fmt::print(out, "scene changes: {}, restarts after a quit: {}\n", report.sceneChanges,
+             report.restarts);
+  fmt::print(out, "level events: {} (started {}, won {}, lost {})\n",
+             report.levelStarts + report.levelWins + report.levelLosses, report.levelStarts,
+             report.levelWins, report.levelLosses);
+  fmt::print(out, "input events posted: {}; gestures: {}\n", report.eventsPosted,
+             JoinCounts(report.gestures));
+  fmt::print(out, "buttons pressed: {}\n", JoinCounts(report.buttonPresses));
+  fmt::print(out, "errors logged: {}\n", report.errorsLogged);
+  for (const std::string& error : report.firstErrors)
+    fmt::print(out, "  {}\n", error);
+  fmt::print(out, "exit code: {}\n", report.exitCode);
+}
+
+}  // namespace flockguard::soak
