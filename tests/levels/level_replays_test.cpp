@@ -1,0 +1,166 @@
+// Every level of the build list as a player meets it, replayed headless from the manifests in
+// replays/: a recorded winning play wins the level and its "Next" button loads the next level; a
+// play without more than the starting tap ends as the manifest says; and a replay played twice
+// ends in the same state.
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/core/game_object.h"
+#include "engine/core/scene.h"
+#include "engine/core/scene_manager.h"
+#include "engine/core/transform.h"
+#include "level_play.h"
+
+namespace flockguard::test {
+namespace {
+
+const std::filesystem::path kReplays = FG_LEVEL_SCRIPTS_DIR "/replays";
+
+struct Replay {
+  std::string manifest;  // file name, for messages
+  std::string scene;
+  std::string winInput;
+  long winFrames = 0;
+  long lossFrames = 0;
+  std::string withoutInputEnds;
+};
+
+void PrintTo(const Replay& replay, std::ostream* out) {
+  *out << replay.manifest;
+}
+
+std::vector<Replay> LoadReplays() {
+  std::vector<Replay> replays;
+  if (!std::filesystem::is_directory(kReplays)) return replays;
+  for (const auto& entry : std::filesystem::directory_iterator(kReplays)) {
+    if (entry.path().extension() != ".json") continue;
+    const nlohmann::json document =
+        nlohmann::json::parse(std::ifstream(entry.path()), nullptr, false);
+    // Input scripts live beside the manifests; a manifest names its scene.
+    if (!document.is_object() || !document.contains("scene")) continue;
+    Replay replay;
+    replay.manifest = entry.path().filename().string();
+    replay.scene = document.at("scene").get<std::string>();
+    replay.winInput = document.at("win").at("input").get<std::string>();
+    replay.winFrames = document.at("win").at("frames").get<long>();
+    replay.lossFrames = document.at("withoutInput").at("frames").get<long>();
+    replay.withoutInputEnds = document.at("withoutInput").at("ends").get<std::string>();
+    replays.push_back(std::move(replay));
+  }
+  std::sort(replays.begin(), replays.end(),
+            [](const Replay& a, const Replay& b) { return a.scene < b.scene; });
+  return replays;
+}
+
+// The scene a win of `scene` leads to: the next one of the build list, the last one repeating.
+std::string NextScene(const std::string& scene) {
+  const nlohmann::json build = nlohmann::json::parse(std::ifstream(FG_CONTENT_DIR "/build.json"));
+  const auto& scenes = build.at("scenes");
+  for (std::size_t i = 0; i < scenes.size(); ++i) {
+    const std::string stem = std::filesystem::path(scenes[i].get<std::string>()).stem().string();
+    if (stem != scene) continue;
+    const std::size_t next = i + 1 < scenes.size() ? i + 1 : i;
+    return std::filesystem::path(scenes[next].get<std::string>()).stem().string();
+  }
+  return "(not in the build list)";
+}
+
+void HashBytes(std::uint64_t& hash, const void* data, std::size_t size) {
+  const auto* bytes = static_cast<const unsigned char*>(data);
+  for (std::size_t i = 0; i < size; ++i) {
+    hash ^= bytes[i];
+    hash *= 1099511628211ull;
+  }
+}
+
+void HashObject(std::uint64_t& hash, const engine::Transform& transform) {
+  const engine::GameObject& object = transform.gameObject();
+  HashBytes(hash, object.name().data(), object.name().size());
+  const bool active = object.activeSelf();
+  HashBytes(hash, &active, sizeof active);
+  const engine::Vector3 position = transform.position();
+  const engine::Quaternion rotation = transform.rotation();
+  const engine::Vector3 scale = transform.localScale();
+  HashBytes(hash, &position, sizeof position);
+  HashBytes(hash, &rotation, sizeof rotation);
+  HashBytes(hash, &scale, sizeof scale);
+  for (const engine::Transform* child : transform.children())
+    HashObject(hash, *child);
+}
+
+// Every object of the active scene: names, active flags and poses, bit for bit.
+std::uint64_t ActiveSceneHash() {
+  std::uint64_t hash = 14695981039346656037ull;
+  for (const engine::GameObject* root : engine::SceneManager::GetActiveScene().GetRootGameObjects())
+    HashObject(hash, root->transform());
+  return hash;
+}
+
+class LevelReplay : public ::testing::TestWithParam<Replay> {
+ protected:
+  // Plays and returns the scene active at the end, and the state hash of the last frame.
+  std::pair<std::string, std::uint64_t> Run(LevelPlay& play, const std::string& input,
+                                            long frames) {
+    play.options.inputScript = (kReplays.parent_path() / input).string();
+    std::string scene;
+    std::uint64_t hash = 0;
+    EXPECT_EQ(play.Play(GetParam().scene, frames,
+                        [&](long played) {
+                          if (played < frames) return;
+                          scene = engine::SceneManager::GetActiveScene().name();
+                          hash = ActiveSceneHash();
+                        }),
+              0);
+    return {scene, hash};
+  }
+};
+
+TEST_P(LevelReplay, TheRecordedPlayWinsAndTheNextLevelLoads) {
+  const Replay& replay = GetParam();
+  LevelPlay play;
+  const auto [scene, hash] = Run(play, "replays/" + replay.winInput, replay.winFrames);
+  const std::vector<nlohmann::json> events = play.Events();
+  const std::vector<std::string> names = play.EventNames();
+  ASSERT_GE(names.size(), 5u) << replay.manifest;
+  EXPECT_EQ(std::vector<std::string>(names.begin(), names.begin() + 5),
+            (std::vector<std::string>{"publisher.level_start", "analytics.progression:start",
+                                      "publisher.level_finished:win",
+                                      "analytics.progression:complete", "publisher.level_start"}))
+      << replay.manifest;
+  EXPECT_EQ(events[0]["arguments"]["levelId"], replay.scene);
+  EXPECT_EQ(events[2]["arguments"]["levelId"], replay.scene);
+  EXPECT_EQ(scene, NextScene(replay.scene)) << "the win popup's Next loads the next level";
+}
+
+TEST_P(LevelReplay, WithoutThePlayerTheLevelEndsAsMeant) {
+  const Replay& replay = GetParam();
+  LevelPlay play;
+  Run(play, "start_tap.json", replay.lossFrames);
+  const std::vector<std::string> names = play.EventNames();
+  ASSERT_GE(names.size(), 3u) << replay.manifest << ": the level did not end";
+  EXPECT_EQ(names[2], "publisher.level_finished:" + replay.withoutInputEnds) << replay.manifest;
+}
+
+TEST_P(LevelReplay, TheSameReplayEndsInTheSameState) {
+  const Replay& replay = GetParam();
+  LevelPlay first;
+  LevelPlay second;
+  const auto one = Run(first, "replays/" + replay.winInput, replay.winFrames);
+  const auto two = Run(second, "replays/" + replay.winInput, replay.winFrames);
+  EXPECT_EQ(one.first, two.first);
+  EXPECT_EQ(one.second, two.second) << replay.manifest;
+}
+
+INSTANTIATE_TEST_SUITE_P(Levels, LevelReplay, ::testing::ValuesIn(LoadReplays()),
+                         [](const ::testing::TestParamInfo<Replay>& level) {
+                           return level.param.scene;
+                         });
+GTEST_ALLOW_UNINSTANTIATED_PARAMETERIZED_TEST(LevelReplay);
+
+}  // namespace
+}  // namespace flockguard::test
