@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Draws the pictures of docs/screens/ offscreen from headless plays of the shipped game: the
-# consent popup of a first start, the start popup of level 1, and the win and lose popups of the
-# scripted plays the level tests use.
+# consent popup of a first start, the start, settings, win and lose popups, and every level of
+# the replays in tests/levels/replays/ just after its start and in the middle of its winning play.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 # FLOCKGUARD names an already built game to use instead of building the release one.
@@ -31,5 +31,15 @@ shot() {
 
 shot consent "" 40
 shot start "" 40 --scene Level01
+shot settings settings_from_level.json 80 --scene Level01
 shot win level01_hand_drops_hunters.json 1490 --scene Level01
 shot lose start_tap.json 880 --scene Level01
+
+for manifest in "$scripts"/replays/Level*.json; do
+  level="$(basename "$manifest" .json)"
+  # The first "frames" of a manifest is its winning play's.
+  frames="$(grep -o '"frames": *[0-9]*' "$manifest" | head -1 | grep -o '[0-9]*$')"
+  play="$(grep -o '"input": *"[^"]*"' "$manifest" | head -1 | sed 's/.*"\([^"]*\)"$/\1/')"
+  shot "$level-start" start_tap.json 60 --scene "$level"
+  shot "$level-play" "replays/$play" "$((frames * 2 / 5))" --scene "$level"
+done
