@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -176,6 +177,83 @@ TEST(PreferenceStoreDamage, StoresDamagedWithinOneSecondAreEachKeptUnderTheirOwn
   std::sort(kept.begin(), kept.end());
   std::sort(damaged.begin(), damaged.end());
   EXPECT_EQ(kept, damaged);
+}
+
+// A thousand damaged stores of the four kinds a device produces: flipped bits, a cut-off file,
+// pages of zeros, and a text file where the store should be. Every one opens, the store works
+// afterwards, and whatever SQLite finds damaged is kept aside byte for byte.
+TEST(PreferenceStoreDamage, AThousandDamagedStoresAllOpenAndKeepTheDamagedFileAside) {
+  ScratchDir dir;
+  const std::filesystem::path original = dir.path() / "original.sqlite3";
+  {
+    auto store = PreferenceStore::Open(original);
+    ASSERT_NE(store, nullptr);
+    for (int i = 0; i < 200; ++i)
+      ASSERT_TRUE(store->SetString("key " + std::to_string(i), std::string(100, 'a' + i % 26)));
+  }
+  const std::string sound = ReadBytes(original);
+  std::mt19937 random(2026);
+  LogCapture quiet;
+  int movedAside = 0;
+  int refusedAsNewer = 0;
+  for (int i = 0; i < 1000; ++i) {
+    std::string bytes = sound;
+    switch (i % 4) {
+      case 0:
+        for (int flip = 0; flip < 1 + static_cast<int>(random() % 64); ++flip)
+          bytes[random() % bytes.size()] ^= static_cast<char>(1u << (random() % 8));
+        break;
+      case 1:
+        bytes.resize(random() % bytes.size());
+        break;
+      case 2:
+        for (int page = 0; page < 1 + static_cast<int>(random() % 3); ++page) {
+          const std::size_t start = random() % (bytes.size() / kPageSize) * kPageSize;
+          std::fill_n(bytes.begin() + static_cast<std::ptrdiff_t>(start), kPageSize, '\0');
+        }
+        break;
+      default:
+        bytes = "saved_level=3\nLicenseAccept=1\n";
+    }
+    const std::filesystem::path folder = dir.path() / std::to_string(i);
+    std::filesystem::create_directories(folder);
+    const std::filesystem::path file = folder / "prefs.sqlite3";
+    WriteBytes(file, bytes);
+
+    auto store = PreferenceStore::Open(file);
+    if (store == nullptr) {
+      // A flip in the header's format number reads as a store of a newer build, which is
+      // refused rather than replaced: the file must still be there, whole.
+      ASSERT_EQ(i % 4, 0) << "case " << i;
+      EXPECT_EQ(ReadBytes(file).size(), bytes.size()) << "case " << i;
+      ++refusedAsNewer;
+      std::filesystem::remove_all(folder);
+      continue;
+    }
+    ASSERT_TRUE(store->SetInt("started", 1)) << "case " << i;
+    EXPECT_EQ(store->GetInt("started", 0), 1) << "case " << i;
+    store.reset();
+    EXPECT_EQ(RawDatabase(file).QueryText("PRAGMA quick_check;"), "ok") << "case " << i;
+    for (const auto& entry : std::filesystem::directory_iterator(folder)) {
+      const std::string name = entry.path().filename().string();
+      if (!name.starts_with("prefs.sqlite3.damaged-") || name.ends_with("-wal") ||
+          name.ends_with("-shm"))
+        continue;
+      EXPECT_EQ(ReadBytes(entry.path()), bytes) << "case " << i << " kept other bytes";
+      ++movedAside;
+    }
+    // A text file, a cut-off file and a zeroed page are always damage SQLite sees; a flipped bit
+    // may land where nothing reads it.
+    if (i % 4 != 0) {
+      EXPECT_TRUE(std::filesystem::exists(folder / "prefs.sqlite3") && movedAside > 0)
+          << "case " << i;
+    }
+    std::filesystem::remove_all(folder);
+  }
+  EXPECT_GE(movedAside, 750);
+  EXPECT_LE(refusedAsNewer, 5);
+  std::printf("%d of 1000 damaged stores were moved aside, %d refused as of a newer build\n",
+              movedAside, refusedAsNewer);
 }
 
 }  // namespace
