@@ -4,9 +4,9 @@
 // ends in the same state.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 #include <filesystem>
-#include <fstream>
 
 #include <nlohmann/json.hpp>
 
@@ -15,59 +15,17 @@
 #include "engine/core/scene_manager.h"
 #include "engine/core/transform.h"
 #include "level_play.h"
+#include "replay_manifest.h"
 
 namespace flockguard::test {
 namespace {
 
-const std::filesystem::path kReplays = FG_LEVEL_SCRIPTS_DIR "/replays";
-
-struct Replay {
-  std::string manifest;  // file name, for messages
-  std::string scene;
-  std::string winInput;
-  long winFrames = 0;
-  long lossFrames = 0;
-  std::string withoutInputEnds;
-};
-
-void PrintTo(const Replay& replay, std::ostream* out) {
-  *out << replay.manifest;
-}
-
-std::vector<Replay> LoadReplays() {
-  std::vector<Replay> replays;
-  if (!std::filesystem::is_directory(kReplays)) return replays;
-  for (const auto& entry : std::filesystem::directory_iterator(kReplays)) {
-    if (entry.path().extension() != ".json") continue;
-    const nlohmann::json document =
-        nlohmann::json::parse(std::ifstream(entry.path()), nullptr, false);
-    // Input scripts live beside the manifests; a manifest names its scene.
-    if (!document.is_object() || !document.contains("scene")) continue;
-    Replay replay;
-    replay.manifest = entry.path().filename().string();
-    replay.scene = document.at("scene").get<std::string>();
-    replay.winInput = document.at("win").at("input").get<std::string>();
-    replay.winFrames = document.at("win").at("frames").get<long>();
-    replay.lossFrames = document.at("withoutInput").at("frames").get<long>();
-    replay.withoutInputEnds = document.at("withoutInput").at("ends").get<std::string>();
-    replays.push_back(std::move(replay));
-  }
-  std::sort(replays.begin(), replays.end(),
-            [](const Replay& a, const Replay& b) { return a.scene < b.scene; });
-  return replays;
-}
-
 // The scene a win of `scene` leads to: the next one of the build list, the last one repeating.
 std::string NextScene(const std::string& scene) {
-  const nlohmann::json build = nlohmann::json::parse(std::ifstream(FG_CONTENT_DIR "/build.json"));
-  const auto& scenes = build.at("scenes");
-  for (std::size_t i = 0; i < scenes.size(); ++i) {
-    const std::string stem = std::filesystem::path(scenes[i].get<std::string>()).stem().string();
-    if (stem != scene) continue;
-    const std::size_t next = i + 1 < scenes.size() ? i + 1 : i;
-    return std::filesystem::path(scenes[next].get<std::string>()).stem().string();
-  }
-  return "(not in the build list)";
+  const std::vector<std::string> scenes = BuildListScenes();
+  const auto found = std::find(scenes.begin(), scenes.end(), scene);
+  if (found == scenes.end()) return "(not in the build list)";
+  return std::next(found) == scenes.end() ? scene : *std::next(found);
 }
 
 void HashBytes(std::uint64_t& hash, const void* data, std::size_t size) {

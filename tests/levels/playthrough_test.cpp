@@ -3,11 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <fstream>
 #include <map>
 #include <optional>
-
-#include <nlohmann/json.hpp>
 
 #include "engine/core/scene.h"
 #include "engine/core/scene_manager.h"
@@ -15,35 +12,24 @@
 #include "engine/input/input_script_player.h"
 #include "engine/platform/application.h"
 #include "level_play.h"
+#include "replay_manifest.h"
 
 namespace flockguard::test {
 namespace {
 
 const std::filesystem::path kScripts = FG_LEVEL_SCRIPTS_DIR;
 
-// Scene name → its winning play, from the manifests in replays/.
+// Scene name → its winning play.
 std::map<std::string, std::filesystem::path> WinningPlays() {
   std::map<std::string, std::filesystem::path> plays;
-  for (const auto& entry : std::filesystem::directory_iterator(kScripts / "replays")) {
-    const nlohmann::json document =
-        nlohmann::json::parse(std::ifstream(entry.path()), nullptr, false);
-    if (!document.is_object() || !document.contains("scene")) continue;
-    plays[document["scene"]] = kScripts / "replays" / document["win"]["input"].get<std::string>();
-  }
+  for (const Replay& replay : LoadReplays())
+    plays[replay.scene] = kReplays / replay.winInput;
   return plays;
 }
 
-std::vector<std::string> BuildListLevels() {
-  const nlohmann::json build = nlohmann::json::parse(std::ifstream(FG_CONTENT_DIR "/build.json"));
-  std::vector<std::string> levels;
-  for (const auto& scene : build["scenes"])
-    levels.push_back(std::filesystem::path(scene.get<std::string>()).stem().string());
-  levels.erase(levels.begin());  // the loading scene
-  return levels;
-}
-
 TEST(Playthrough, FromAFreshStartEveryLevelIsWonInTurnAndTheLastOneComesRoundAgain) {
-  const std::vector<std::string> levels = BuildListLevels();
+  std::vector<std::string> levels = BuildListScenes();
+  levels.erase(levels.begin());  // the loading scene
   const auto plays = WinningPlays();
   for (const std::string& level : levels)
     ASSERT_TRUE(plays.contains(level)) << level << " has no recorded winning play";
