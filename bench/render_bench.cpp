@@ -12,6 +12,7 @@
 #include <memory>
 
 #include "bench/ratio_reporter.h"
+#include "bench/straight_gl.h"
 #include "engine/assets/asset_database.h"
 #include "engine/core/game_object.h"
 #include "engine/core/transform.h"
@@ -159,65 +160,15 @@ void BM_Engine500MeshesAndInterface(benchmark::State& state) {
   StepFrames(state, scene);
 }
 
-constexpr const char* kVertex = R"(#version 300 es
-layout(location = 0) in vec3 aPosition;
-layout(location = 1) in vec3 aNormal;
-uniform mat4 uViewProjection;
-uniform mat4 uModel;
-out vec3 vNormal;
-void main() {
-  vNormal = mat3(uModel) * aNormal;
-  gl_Position = uViewProjection * uModel * vec4(aPosition, 1.0);
-})";
-constexpr const char* kFragment = R"(#version 300 es
-precision mediump float;
-in vec3 vNormal;
-uniform vec4 uColor;
-uniform vec3 uToLight;
-out vec4 fragColor;
-void main() {
-  fragColor = vec4(uColor.rgb * (0.25 + max(dot(normalize(vNormal), uToLight), 0.0)), 1.0);
-})";
-
 // The same cubes, the same picture size, no components: a loop over precomputed matrices.
 void BM_RawGl500Meshes(benchmark::State& state) {
   Scene scene;  // for the window, the context and the camera
   const std::shared_ptr<Mesh> cube = Primitives::Get(PrimitiveType::Cube);
-  std::vector<float> data;
-  for (std::size_t i = 0; i < cube->vertexCount(); ++i) {
-    const Vector3 p = cube->vertices()[i], n = cube->normals()[i];
-    data.insert(data.end(), {p.x, p.y, p.z, n.x, n.y, n.z});
-  }
-  const std::vector<int> indices = cube->triangles();
-  GLuint array = 0, buffers[2] = {0, 0}, framebuffer = 0, renderbuffers[2] = {0, 0};
-  glGenVertexArrays(1, &array);
-  glGenBuffers(2, buffers);
-  glBindVertexArray(array);
-  glBindBuffer(GL_ARRAY_BUFFER, buffers[0]);
-  glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(data.size() * sizeof(float)), data.data(),
-               GL_STATIC_DRAW);
-  glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, buffers[1]);
-  glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(indices.size() * sizeof(int)),
-               indices.data(), GL_STATIC_DRAW);
-  glEnableVertexAttribArray(0);
-  glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, 6 * sizeof(float), nullptr);
-  glEnableVertexAttribArray(1);
-  glVertexAttribPointer(1, 3, GL_FLOAT, GL_FALSE, 6 * sizeof(float),
-                        reinterpret_cast<const void*>(3 * sizeof(float)));
-  // A picture buffer of the same size, as the display draws into.
+  const bench::StraightMesh mesh(cube->vertices(), cube->normals(), cube->triangles());
   const glm::ivec4 area = scene.display->gameArea();
-  glGenFramebuffers(1, &framebuffer);
-  glGenRenderbuffers(2, renderbuffers);
-  glBindRenderbuffer(GL_RENDERBUFFER, renderbuffers[0]);
-  glRenderbufferStorage(GL_RENDERBUFFER, GL_RGBA8, area.z, area.w);
-  glBindRenderbuffer(GL_RENDERBUFFER, renderbuffers[1]);
-  glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH_COMPONENT24, area.z, area.w);
-  glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
-  glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER,
-                            renderbuffers[0]);
-  glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, renderbuffers[1]);
+  const bench::PictureBuffer picture(area.z, area.w);
 
-  GlProgram program(kVertex, kFragment);
+  GlProgram program(bench::kStraightVertex, bench::kStraightFragment);
   std::vector<Matrix4x4> models;
   for (int i = 0; i < kMeshes; ++i) {
     models.push_back(
@@ -226,7 +177,6 @@ void BM_RawGl500Meshes(benchmark::State& state) {
   }
   const Matrix4x4 viewProjection = scene.camera->viewProjectionMatrix();
   const GLint model = program.Uniform("uModel");
-  const GLsizei count = static_cast<GLsizei>(indices.size());
   int drawCalls = 0;
   TimeFrames(state, [&] {
     glViewport(0, 0, area.z, area.w);
@@ -240,20 +190,14 @@ void BM_RawGl500Meshes(benchmark::State& state) {
                        glm::value_ptr(viewProjection));
     glUniform4f(program.Uniform("uColor"), 1, 1, 1, 1);
     glUniform3f(program.Uniform("uToLight"), 0.3f, 0.7f, -0.6f);
-    glBindVertexArray(array);
     drawCalls = 0;
     for (const Matrix4x4& m : models) {
       glUniformMatrix4fv(model, 1, GL_FALSE, glm::value_ptr(m));
-      glDrawElements(GL_TRIANGLES, count, GL_UNSIGNED_INT, nullptr);
+      mesh.Draw();
       ++drawCalls;
     }
   });
   state.counters["draw_calls"] = drawCalls;
-  glBindFramebuffer(GL_FRAMEBUFFER, 0);
-  glDeleteFramebuffers(1, &framebuffer);
-  glDeleteRenderbuffers(2, renderbuffers);
-  glDeleteBuffers(2, buffers);
-  glDeleteVertexArrays(1, &array);
 }
 
 BENCHMARK(BM_Engine500Meshes)->UseManualTime()->Unit(benchmark::kMicrosecond)->MinTime(1.0);
