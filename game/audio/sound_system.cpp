@@ -41,10 +41,9 @@ constexpr std::string_view kOldSoundNamePrefix = "OldSoundName_";
 constexpr std::string_view kNoOldSoundName = "_";
 
 template <typename T>
-const T* RandomElement(const std::vector<T>& list) {
+const T* RandomElement(const std::vector<T>& list, engine::Random& random) {
   if (list.empty()) return nullptr;
-  return &list[static_cast<std::size_t>(
-      engine::Random::Current().Range(0, static_cast<int>(list.size())))];
+  return &list[static_cast<std::size_t>(random.Range(0, static_cast<int>(list.size())))];
 }
 
 // A clip is known by its file name, as designers see it.
@@ -73,11 +72,11 @@ void SoundSystem::Awake() {
 const SoundContainer* SoundSystem::GetRandomSound(std::string_view name) const {
   if (!_isInit) return nullptr;
   auto found = _nameToSoundList.find(name);
-  return found != _nameToSoundList.end() ? RandomElement(found->second) : nullptr;
+  return found != _nameToSoundList.end() ? RandomElement(found->second, choices_) : nullptr;
 }
 
 SoundSystem::Choice SoundSystem::ChooseClip(const SoundContainer& entry) const {
-  const std::shared_ptr<engine::AudioClip>* clip = RandomElement(entry.Clips);
+  const std::shared_ptr<engine::AudioClip>* clip = RandomElement(entry.Clips, choices_);
   return {clip != nullptr ? *clip : nullptr, entry.Volume};
 }
 
@@ -161,7 +160,7 @@ void SoundSystem::PlayNotRepeatSoundFx(std::string_view name) {
   for (const auto& clip : valid) {
     if (ClipName(*clip) != old) fresh.push_back(clip);
   }
-  const std::shared_ptr<engine::AudioClip>* chosen = RandomElement(fresh);
+  const std::shared_ptr<engine::AudioClip>* chosen = RandomElement(fresh, choices_);
   if (chosen == nullptr) return;
   if (store != nullptr) {
     store->SetString(key, ClipName(**chosen));

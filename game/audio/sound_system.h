@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/core/behaviour.h"
+#include "engine/core/random.h"
 #include "engine/core/ref.h"
 #include "engine/core/routine.h"
 #include "game/audio/sound_container.h"
@@ -79,6 +80,9 @@ class SoundSystem : public engine::Behaviour {
   ByName<engine::Ref<SoundFx>> _playingClips;
   ByName<engine::Ref<SoundFx>> _fxLoop;
   bool _isInit = false;
+  // Which variant of a sound plays is drawn from a stream of its own, so that the sounds a play
+  // happens to make never shift the world's stream that spawning and paths draw from.
+  mutable engine::Random choices_;
 };
 
 }  // namespace flockguard

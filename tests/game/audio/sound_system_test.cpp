@@ -12,6 +12,7 @@ namespace {
 TEST_F(SoundTest, EachRequestPicksAnEntryThenAClipAtRandom) {
   MakeSystem("[" + Entry("Click", {"a"}, 0.25f) + ", " + Entry("Click", {"b", "c"}, 0.75f) + "]");
   world.random().InitState(1234);
+  engine::Random untouched(1234);
   constexpr int kRequests = 4000;
   std::map<std::string, int> plays;
   for (int i = 0; i < kRequests; ++i) {
@@ -30,6 +31,8 @@ TEST_F(SoundTest, EachRequestPicksAnEntryThenAClipAtRandom) {
   EXPECT_NEAR(plays["a"] / double(kRequests), 0.5, 0.04);
   EXPECT_NEAR(plays["b"] / double(kRequests), 0.25, 0.04);
   EXPECT_NEAR(plays["c"] / double(kRequests), 0.25, 0.04);
+  // Sounds never draw from the world's stream, so what a level spawns does not depend on them.
+  EXPECT_EQ(world.random().NextUInt(), untouched.NextUInt());
 }
 
 TEST_F(SoundTest, UnknownNamesAndEntriesWithoutClipsPlayNothing) {
@@ -51,7 +54,6 @@ TEST_F(SoundTest, UnknownNamesAndEntriesWithoutClipsPlayNothing) {
 
 TEST_F(SoundTest, NotRepeatAlternatesTheTwoClipsAlsoAcrossARestart) {
   MakeSystem("[" + Entry("Coin", {"a", "b"}) + "]");
-  world.random().InitState(7);
   SoundPlayer::PlayNotRepeatSoundFx("Coin");
   std::string last = TakeOnlySound();
   ASSERT_TRUE(last == "a" || last == "b") << last;
