@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
 # Draws the pictures of docs/screens/ offscreen from headless plays of the shipped game: the
-# consent popup of a first start, the start, settings, win and lose popups, and every level of
-# the replays in tests/levels/replays/ just after its start and in the middle of its winning play.
+# consent popup of a first start, the start, tutorial, settings, win and lose popups, and every
+# level of the replays in tests/levels/replays/ just after its start and in the middle of its
+# winning play.
+# The pause popup has no picture: nothing in the levels opens it.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 # FLOCKGUARD names an already built game to use instead of building the release one.
@@ -31,9 +33,10 @@ shot() {
 
 shot consent "" 40
 shot start "" 40 --scene Level01
+shot tutorial start_tap.json 45 --scene Level01
 shot settings settings_from_level.json 80 --scene Level01
 shot win level01_hand_drops_hunters.json 1490 --scene Level01
-shot lose start_tap.json 880 --scene Level01
+shot lose loop_lose_then_restart.json 865 --scene Level01
 
 for manifest in "$scripts"/replays/Level*.json; do
   level="$(basename "$manifest" .json)"

@@ -7,6 +7,7 @@
 #include "game/ui/lose_popup.h"
 #include "game/ui/settings_popup.h"
 #include "game/ui/start_game_popup.h"
+#include "game/ui/tutorial_popup.h"
 #include "game/ui/win_popup.h"
 
 namespace flockguard {
@@ -14,7 +15,8 @@ namespace flockguard {
 FG_DEFINE_TYPE(GameScreen) {
   type.Method("OpenStartGame", &GameScreen::OpenStartGame)
       .Method("OpenLosePopup", &GameScreen::OpenLosePopup)
-      .Method("Settings", &GameScreen::Settings);
+      .Method("Settings", &GameScreen::Settings)
+      .Method("OpenTutorial", &GameScreen::OpenTutorial);
 }
 
 void GameScreen::Awake() {
@@ -55,6 +57,10 @@ void GameScreen::OpenWinPopup(const CurrencyReward& reward) {
 void GameScreen::Settings() {
   SoundPlayer::PlaySoundFx("Click");
   OpenPopup<SettingsPopup>("SettingsPopup", {}, {}, false, false);
+}
+
+void GameScreen::OpenTutorial() {
+  OpenPopup<TutorialPopup>("TutorialPopup", {}, {}, true, false);
 }
 
 }  // namespace flockguard

@@ -10,7 +10,8 @@ namespace flockguard {
 // The screen of the level scenes. Answers the popup events of the game flow (PopupsEnum) from
 // its creation until it is destroyed.
 //
-// Fields: those of BaseScreen. Methods: "OpenStartGame", "OpenLosePopup", "Settings".
+// Fields: those of BaseScreen. Methods: "OpenStartGame", "OpenLosePopup", "Settings",
+// "OpenTutorial".
 class GameScreen final : public BaseScreen {
   FG_REFLECTED(GameScreen, BaseScreen)
 
@@ -29,6 +30,9 @@ class GameScreen final : public BaseScreen {
   // Plays "Click", then opens the settings popup on this screen; a tap on its background closes
   // it.
   void Settings();
+  // Opens the tutorial popup on this screen, for a level's tutorial steps to call; the next press
+  // ends it, a tap on its background does nothing more.
+  void OpenTutorial();
 
  private:
   EventDisposal disp;

@@ -1,4 +1,6 @@
 #include "game/ui/tutorial_popup.h"
+#include "engine/reflect/invoke_method.h"
+#include "engine/ui/button.h"
 #include "engine/ui/canvas_group.h"
 #include "game/framework/object_config.h"
 #include "popup_fixture.h"
@@ -82,6 +84,25 @@ TEST_F(TutorialPopupTest, ClosingItOtherwiseEndsTheTutorial) {
   popup.Close();
   EXPECT_EQ(ended, 1);
   EXPECT_EQ(Raised(), std::vector<std::string>{"Pause"});
+}
+
+// A level's tutorial step opens it by name through the screen, as designers wire it.
+TEST_F(TutorialPopupTest, AWiredCallOnTheScreenOpensItAndOnlyAPressEndsIt) {
+  LoadLevels();
+  const engine::InvokeResult opened = engine::InvokeMethod(Screen(), "OpenTutorial");
+  ASSERT_TRUE(opened.ok) << opened.reason;
+  Step(2);
+  TutorialPopup& popup = Only<TutorialPopup>();
+  EXPECT_EQ(popup.ParentScreen(), &Screen());
+  EXPECT_TRUE(popup.IsStarted());
+
+  Screen().CurrentBackgrounds().back()->Button->onClick.Invoke();
+  Step();
+  EXPECT_EQ(Alive<TutorialPopup>().size(), 1u) << "its background does not close it";
+
+  PressPointer();
+  Step();
+  EXPECT_TRUE(Alive<TutorialPopup>().empty());
 }
 
 }  // namespace
