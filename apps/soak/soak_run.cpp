@@ -1,7 +1,5 @@
 #include "apps/soak/soak_run.h"
 
-#include <unistd.h>
-
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
@@ -12,6 +10,7 @@
 
 #include "apps/flockguard/game_runner.h"
 #include "apps/soak/random_player.h"
+#include "apps/soak/temporary_store.h"
 #include "engine/core/scene_manager.h"
 #include "engine/log/log.h"
 
@@ -19,28 +18,6 @@ namespace flockguard::soak {
 namespace {
 
 constexpr std::size_t kErrorsKept = 5;
-
-// A folder of its own for the store and the event log, gone when the run ends.
-class TemporaryStore {
- public:
-  explicit TemporaryStore(unsigned seed)
-      : folder_(std::filesystem::temp_directory_path() /
-                fmt::format("flockguard-soak-{}-{}", getpid(), seed)) {
-    std::filesystem::remove_all(folder_);
-    std::filesystem::create_directories(folder_);
-  }
-  ~TemporaryStore() {
-    std::error_code ignored;
-    std::filesystem::remove_all(folder_, ignored);
-  }
-  TemporaryStore(const TemporaryStore&) = delete;
-  TemporaryStore& operator=(const TemporaryStore&) = delete;
-
-  std::filesystem::path operator/(const char* file) const { return folder_ / file; }
-
- private:
-  std::filesystem::path folder_;
-};
 
 void CountLevelEvents(const std::filesystem::path& eventLog, SoakReport& report) {
   std::ifstream in(eventLog);
@@ -66,13 +43,8 @@ std::string JoinCounts(const std::map<std::string, int>& counts) {
 }  // namespace
 
 SoakReport RunSoak(const SoakOptions& soak) {
-  const TemporaryStore store(soak.seed);
-  Options options;
-  options.mode = Options::Mode::Headless;
-  options.content = soak.content;
-  options.prefs = (store / "prefs.sqlite3").string();
-  options.events = (store / "events.jsonl").string();
-  options.seed = soak.seed;
+  const TemporaryStore store(fmt::format("soak-{}", soak.seed));
+  Options options = store.HeadlessOptions(soak);
 
   SoakReport report;
   report.seed = soak.seed;
@@ -114,7 +86,7 @@ SoakReport RunSoak(const SoakOptions& soak) {
   }
   engine::Log::RemoveListener(errorListener);
 
-  CountLevelEvents(store / "events.jsonl", report);
+  CountLevelEvents(store.eventLog(), report);
   report.eventsPosted = player.eventsPosted();
   report.buttonPresses = player.buttonPresses();
   report.gestures = player.gestures();
