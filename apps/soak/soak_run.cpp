@@ -9,6 +9,7 @@
 #include <nlohmann/json.hpp>
 
 #include "apps/flockguard/game_runner.h"
+#include "apps/soak/level_rotation.h"
 #include "apps/soak/random_player.h"
 #include "apps/soak/temporary_store.h"
 #include "engine/core/scene_manager.h"
@@ -33,7 +34,8 @@ void CountLevelEvents(const std::filesystem::path& eventLog, SoakReport& report)
   }
 }
 
-std::string JoinCounts(const std::map<std::string, int>& counts) {
+template <typename Count>
+std::string JoinCounts(const std::map<std::string, Count>& counts) {
   std::string joined;
   for (const auto& [name, count] : counts)
     joined += fmt::format("{}{} {}", joined.empty() ? "" : ", ", name, count);
@@ -58,10 +60,12 @@ SoakReport RunSoak(const SoakOptions& soak) {
   });
 
   RandomPlayer player(soak.seed);
+  LevelRotation rotation(soak.frames);
   std::string scene;
   const FrameObserver afterFrame = [&](long) {
     ++report.frames;
     const std::string& now = engine::SceneManager::GetActiveScene().name();
+    ++report.sceneFrames[now];
     if (now != scene) {
       if (!scene.empty()) ++report.sceneChanges;
       scene = now;
@@ -69,6 +73,7 @@ SoakReport RunSoak(const SoakOptions& soak) {
       if (std::find(visited.begin(), visited.end(), now) == visited.end()) visited.push_back(now);
     }
     player.AfterFrame();
+    rotation.AfterFrame();
   };
   while (report.frames < soak.frames) {
     const long before = report.frames;
@@ -87,6 +92,8 @@ SoakReport RunSoak(const SoakOptions& soak) {
   engine::Log::RemoveListener(errorListener);
 
   CountLevelEvents(store.eventLog(), report);
+  report.framesPerLevel = rotation.framesPerLevel();
+  report.levelsMovedOn = rotation.movesOn();
   report.eventsPosted = player.eventsPosted();
   report.buttonPresses = player.buttonPresses();
   report.gestures = player.gestures();
@@ -98,8 +105,11 @@ void PrintReport(const SoakReport& report, std::FILE* out) {
   fmt::print(out, "frames played: {}\n", report.frames);
   fmt::print(out, "scenes visited ({}): {}\n", report.scenesVisited.size(),
              fmt::join(report.scenesVisited, ", "));
-  fmt::print(out, "scene changes: {}, restarts after a quit: {}\n", report.sceneChanges,
-             report.restarts);
+  fmt::print(out, "frames in each scene: {}\n", JoinCounts(report.sceneFrames));
+  fmt::print(out,
+             "scene changes: {} ({} to the next level after a share of {} frames), restarts "
+             "after a quit: {}\n",
+             report.sceneChanges, report.levelsMovedOn, report.framesPerLevel, report.restarts);
   fmt::print(out, "level events: {} (started {}, won {}, lost {})\n",
              report.levelStarts + report.levelWins + report.levelLosses, report.levelStarts,
              report.levelWins, report.levelLosses);
