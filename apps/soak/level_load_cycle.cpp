@@ -1,13 +1,10 @@
 #include "apps/soak/level_load_cycle.h"
 
-#include <unistd.h>
-
-#include <filesystem>
-
 #include <fmt/format.h>
 
 #include "apps/flockguard/game_runner.h"
 #include "apps/soak/resident_memory.h"
+#include "apps/soak/temporary_store.h"
 #include "engine/core/scene_manager.h"
 #include "engine/core/world.h"
 #include "engine/log/log.h"
@@ -97,16 +94,8 @@ bool LoadCycleReport::passed(int loadsAsked) const {
 }
 
 LoadCycleReport RunLoadCycle(const SoakOptions& soak) {
-  const std::filesystem::path store =
-      std::filesystem::temp_directory_path() / fmt::format("flockguard-loads-{}", getpid());
-  std::filesystem::remove_all(store);
-  std::filesystem::create_directories(store);
-  Options options;
-  options.mode = Options::Mode::Headless;
-  options.content = soak.content;
-  options.prefs = (store / "prefs.sqlite3").string();
-  options.events = (store / "events.jsonl").string();
-  options.seed = soak.seed;
+  const TemporaryStore store("loads");
+  Options options = store.HeadlessOptions(soak);
   options.scene = "1";
   // Room for every load and for every one of them to fail.
   options.frames = static_cast<long>(soak.loads) * (kFramesPerLevel + kFramesToLoad + 1);
@@ -114,8 +103,6 @@ LoadCycleReport RunLoadCycle(const SoakOptions& soak) {
   LoadCycleReport report;
   LoadCycle cycle(soak.loads, soak.reportEvery, report);
   report.exitCode = Play(options, [&cycle](long) { cycle.AfterFrame(); });
-  std::error_code ignored;
-  std::filesystem::remove_all(store, ignored);
   return report;
 }
 

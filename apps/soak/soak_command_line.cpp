@@ -14,7 +14,8 @@ std::optional<SoakOptions> ParseSoakCommandLine(const std::vector<std::string>& 
       "flockguard-soak");
   app.add_option("--seed", options.seed, "Seed of the random input; the same seed replays a run")
       ->capture_default_str();
-  app.add_option("--frames", options.frames, "Frames to play")
+  app.add_option("--frames", options.frames,
+                 "Frames to play, shared out over the build list so that every level is played")
       ->check(CLI::PositiveNumber)
       ->capture_default_str();
   app.add_option("--content", options.content, "Content folder")->capture_default_str();

@@ -1,7 +1,5 @@
 #include "apps/soak/soak_run.h"
 
-#include <unistd.h>
-
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
@@ -11,7 +9,9 @@
 #include <nlohmann/json.hpp>
 
 #include "apps/flockguard/game_runner.h"
+#include "apps/soak/level_rotation.h"
 #include "apps/soak/random_player.h"
+#include "apps/soak/temporary_store.h"
 #include "engine/core/scene_manager.h"
 #include "engine/log/log.h"
 
@@ -19,28 +19,6 @@ namespace flockguard::soak {
 namespace {
 
 constexpr std::size_t kErrorsKept = 5;
-
-// A folder of its own for the store and the event log, gone when the run ends.
-class TemporaryStore {
- public:
-  explicit TemporaryStore(unsigned seed)
-      : folder_(std::filesystem::temp_directory_path() /
-                fmt::format("flockguard-soak-{}-{}", getpid(), seed)) {
-    std::filesystem::remove_all(folder_);
-    std::filesystem::create_directories(folder_);
-  }
-  ~TemporaryStore() {
-    std::error_code ignored;
-    std::filesystem::remove_all(folder_, ignored);
-  }
-  TemporaryStore(const TemporaryStore&) = delete;
-  TemporaryStore& operator=(const TemporaryStore&) = delete;
-
-  std::filesystem::path operator/(const char* file) const { return folder_ / file; }
-
- private:
-  std::filesystem::path folder_;
-};
 
 void CountLevelEvents(const std::filesystem::path& eventLog, SoakReport& report) {
   std::ifstream in(eventLog);
@@ -56,7 +34,8 @@ void CountLevelEvents(const std::filesystem::path& eventLog, SoakReport& report)
   }
 }
 
-std::string JoinCounts(const std::map<std::string, int>& counts) {
+template <typename Count>
+std::string JoinCounts(const std::map<std::string, Count>& counts) {
   std::string joined;
   for (const auto& [name, count] : counts)
     joined += fmt::format("{}{} {}", joined.empty() ? "" : ", ", name, count);
@@ -66,13 +45,8 @@ std::string JoinCounts(const std::map<std::string, int>& counts) {
 }  // namespace
 
 SoakReport RunSoak(const SoakOptions& soak) {
-  const TemporaryStore store(soak.seed);
-  Options options;
-  options.mode = Options::Mode::Headless;
-  options.content = soak.content;
-  options.prefs = (store / "prefs.sqlite3").string();
-  options.events = (store / "events.jsonl").string();
-  options.seed = soak.seed;
+  const TemporaryStore store(fmt::format("soak-{}", soak.seed));
+  Options options = store.HeadlessOptions(soak);
 
   SoakReport report;
   report.seed = soak.seed;
@@ -86,10 +60,12 @@ SoakReport RunSoak(const SoakOptions& soak) {
   });
 
   RandomPlayer player(soak.seed);
+  LevelRotation rotation(soak.frames);
   std::string scene;
   const FrameObserver afterFrame = [&](long) {
     ++report.frames;
     const std::string& now = engine::SceneManager::GetActiveScene().name();
+    ++report.sceneFrames[now];
     if (now != scene) {
       if (!scene.empty()) ++report.sceneChanges;
       scene = now;
@@ -97,6 +73,7 @@ SoakReport RunSoak(const SoakOptions& soak) {
       if (std::find(visited.begin(), visited.end(), now) == visited.end()) visited.push_back(now);
     }
     player.AfterFrame();
+    rotation.AfterFrame();
   };
   while (report.frames < soak.frames) {
     const long before = report.frames;
@@ -114,7 +91,9 @@ SoakReport RunSoak(const SoakOptions& soak) {
   }
   engine::Log::RemoveListener(errorListener);
 
-  CountLevelEvents(store / "events.jsonl", report);
+  CountLevelEvents(store.eventLog(), report);
+  report.framesPerLevel = rotation.framesPerLevel();
+  report.levelsMovedOn = rotation.movesOn();
   report.eventsPosted = player.eventsPosted();
   report.buttonPresses = player.buttonPresses();
   report.gestures = player.gestures();
@@ -126,8 +105,11 @@ void PrintReport(const SoakReport& report, std::FILE* out) {
   fmt::print(out, "frames played: {}\n", report.frames);
   fmt::print(out, "scenes visited ({}): {}\n", report.scenesVisited.size(),
              fmt::join(report.scenesVisited, ", "));
-  fmt::print(out, "scene changes: {}, restarts after a quit: {}\n", report.sceneChanges,
-             report.restarts);
+  fmt::print(out, "frames in each scene: {}\n", JoinCounts(report.sceneFrames));
+  fmt::print(out,
+             "scene changes: {} ({} to the next level after a share of {} frames), restarts "
+             "after a quit: {}\n",
+             report.sceneChanges, report.levelsMovedOn, report.framesPerLevel, report.restarts);
   fmt::print(out, "level events: {} (started {}, won {}, lost {})\n",
              report.levelStarts + report.levelWins + report.levelLosses, report.levelStarts,
              report.levelWins, report.levelLosses);

@@ -17,7 +17,12 @@ struct SoakReport {
   int restarts = 0;
   // Each scene the first time it became active, in that order.
   std::vector<std::string> scenesVisited;
+  // Frames played in each scene.
+  std::map<std::string, long> sceneFrames;
   int sceneChanges = 0;
+  // Each level's share of the frames, and how often one was left because its share ran out.
+  long framesPerLevel = 0;
+  int levelsMovedOn = 0;
   int levelStarts = 0;
   int levelWins = 0;
   int levelLosses = 0;
@@ -31,7 +36,8 @@ struct SoakReport {
 };
 
 // Plays `options.frames` frames of the game headless from a fresh temporary store, with random
-// input from `options.seed`; a game that quits is started again in the same store.
+// input from `options.seed`, through every level of the build list (see LevelRotation); a game
+// that quits is started again in the same store.
 SoakReport RunSoak(const SoakOptions& options);
 
 void PrintReport(const SoakReport& report, std::FILE* out);

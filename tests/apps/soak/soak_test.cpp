@@ -1,10 +1,13 @@
 // The soak tool's random player on the shipped game: a seed gets past consent into the levels and
-// replays exactly, and another seed plays otherwise; and its command line.
+// replays exactly, and another seed plays otherwise; a short run plays every level of the build
+// list and round again; and its command line.
 #include <gtest/gtest.h>
 
 #include <unistd.h>
 
 #include <algorithm>
+#include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 
@@ -12,6 +15,8 @@
 
 #include "apps/soak/soak_command_line.h"
 #include "apps/soak/soak_run.h"
+#include "engine/assets/asset_database.h"
+#include "engine/assets/build_list.h"
 #include "game/framework/object_config.h"
 
 namespace flockguard::soak {
@@ -54,6 +59,49 @@ TEST(SoakRun, ASeedPlaysPastConsentIntoTheLevelsAndReplaysExactly) {
   EXPECT_EQ(other.exitCode, 0);
   EXPECT_TRUE(other.gestures != first.gestures || other.eventsPosted != first.eventsPosted)
       << "seeds 1 and 2 played the same input";
+}
+
+// The scene names of the shipped build list in order, read as the game reads it.
+std::vector<std::string> BuildListScenes() {
+  const engine::AssetDatabase assets(FG_CONTENT_DIR);
+  std::string error;
+  const auto list = engine::LoadBuildList(assets, error);
+  EXPECT_TRUE(list.has_value()) << error;
+  std::vector<std::string> scenes;
+  for (const std::string& path : list.value_or(std::vector<std::string>{}))
+    scenes.push_back(std::filesystem::path(path).stem().string());
+  return scenes;
+}
+
+std::string ReportText(const SoakReport& report) {
+  char* text = nullptr;
+  std::size_t size = 0;
+  std::FILE* out = open_memstream(&text, &size);
+  PrintReport(report, out);
+  std::fclose(out);
+  std::string printed(text, size);
+  std::free(text);
+  return printed;
+}
+
+TEST(SoakRun, AShortRunPlaysEveryLevelOfTheBuildListInOrderThenTheFirstAgainAndReplaysExactly) {
+  const std::vector<std::string> scenes = BuildListScenes();
+  ASSERT_GE(scenes.size(), 3u);
+  const long frames = 300 * static_cast<long>(scenes.size());
+  const SoakReport first = Soak(3, frames);
+  ASSERT_EQ(first.exitCode, 0);
+  EXPECT_EQ(first.frames, frames);
+  ASSERT_EQ(first.scenesVisited, scenes);
+  EXPECT_EQ(first.framesPerLevel, 300);
+  EXPECT_GE(first.levelStarts, static_cast<int>(scenes.size()) - 1) << "a level never started";
+  EXPECT_EQ(first.errorsLogged, 0) << ReportText(first);
+  // Round the levels and into the first again, each left by a win or when its share ran out; the
+  // first visit of a level ends with its share, so the first level had more only if visited again.
+  EXPECT_GE(first.levelsMovedOn + first.levelWins, static_cast<int>(scenes.size()) - 1);
+  EXPECT_GT(first.sceneFrames.at(scenes[1]), first.framesPerLevel)
+      << "the run did not come round again";
+
+  EXPECT_EQ(ReportText(Soak(3, frames)), ReportText(first));
 }
 
 // A copy of the shipped content whose consent popup cannot be accepted and whose quit button the
