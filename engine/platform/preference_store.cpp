@@ -190,7 +190,6 @@ PreferenceStore::Opening PreferenceStore::Connect(std::string& damage) {
     return Opening::Damaged;
   }
   check.reset();
-  sqlite3_db_config(db_, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 0, nullptr);
 
   if (sqlite3_prepare_v2(db_, "PRAGMA user_version;", -1, &raw, nullptr) != SQLITE_OK) {
     return fail("read");
@@ -198,11 +197,35 @@ PreferenceStore::Opening PreferenceStore::Connect(std::string& damage) {
   OneOffStatement versionQuery(raw);
   if (sqlite3_step(versionQuery.get()) != SQLITE_ROW) return fail("read");
   if (const int version = sqlite3_column_int(versionQuery.get(), 0); version > kFormatVersion) {
-    Log::Error("Preferences: {} has format {}, newer than this build reads ({})", file_.string(),
-               version, kFormatVersion);
-    return Opening::Failed;
+    // A newer build's store, or a flipped bit in the header: either way this build must not
+    // write to it, and refusing would leave the game unable to start. It is kept aside whole
+    // like a damaged one, with the values this build can read carried over.
+    damage = fmt::format("format {}, newer than this build reads ({})", version, kFormatVersion);
+    return Opening::Damaged;
   }
   versionQuery.reset();
+  // The quick check does not read the schema's text; a flipped bit there leaves a table whose
+  // columns are not the ones this build writes. Found before anything writes to the file.
+  if (sqlite3_prepare_v2(db_,
+                         "SELECT 1 FROM sqlite_schema WHERE type = 'table' AND name = "
+                         "'preferences';",
+                         -1, &raw, nullptr) != SQLITE_OK) {
+    return fail("read");
+  }
+  OneOffStatement tableQuery(raw);
+  const int found = sqlite3_step(tableQuery.get());
+  if (found != SQLITE_ROW && found != SQLITE_DONE) return fail("read");
+  tableQuery.reset();
+  if (found == SQLITE_ROW) {
+    if (sqlite3_prepare_v2(db_, "SELECT key, kind, value FROM preferences;", -1, &raw, nullptr) !=
+        SQLITE_OK) {
+      if ((sqlite3_extended_errcode(db_) & 0xff) != SQLITE_ERROR) return fail("read");
+      damage = sqlite3_errmsg(db_);
+      return Opening::Damaged;
+    }
+    sqlite3_finalize(raw);
+  }
+  sqlite3_db_config(db_, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 0, nullptr);
 
   if (sqlite3_prepare_v2(db_, "PRAGMA journal_mode = WAL;", -1, &raw, nullptr) != SQLITE_OK) {
     return fail("configure");

@@ -25,10 +25,11 @@ struct SalvagedRow;
 class PreferenceStore {
  public:
   // Opens or creates the store in `file`, creating missing folders. A file SQLite finds damaged
-  // (failing its quick check, truncated, or no database at all) is moved aside under a name
-  // logged with the time in it, and a fresh store is made with every value that could still be
-  // read from it. Logs an error naming the file and returns null if it cannot be opened (or the
-  // damaged file cannot be moved); an existing file is never altered in that case.
+  // (failing its quick check, truncated, or no database at all), or one of a format newer than
+  // this build writes, is moved aside under a name logged with the time in it, and a fresh store
+  // is made with every value that could still be read from it. Logs an error naming the file and
+  // returns null if it cannot be opened (or the damaged file cannot be moved); an existing file is
+  // never altered in that case.
   static std::unique_ptr<PreferenceStore> Open(const std::filesystem::path& file);
 
   // $XDG_DATA_HOME/<appName>/prefs.sqlite3, else $HOME/.local/share/<appName>/prefs.sqlite3.

@@ -195,7 +195,6 @@ TEST(PreferenceStoreDamage, AThousandDamagedStoresAllOpenAndKeepTheDamagedFileAs
   std::mt19937 random(2026);
   LogCapture quiet;
   int movedAside = 0;
-  int refusedAsNewer = 0;
   for (int i = 0; i < 1000; ++i) {
     std::string bytes = sound;
     switch (i % 4) {
@@ -221,15 +220,7 @@ TEST(PreferenceStoreDamage, AThousandDamagedStoresAllOpenAndKeepTheDamagedFileAs
     WriteBytes(file, bytes);
 
     auto store = PreferenceStore::Open(file);
-    if (store == nullptr) {
-      // A flip in the header's format number reads as a store of a newer build, which is
-      // refused rather than replaced: the file must still be there, whole.
-      ASSERT_EQ(i % 4, 0) << "case " << i;
-      EXPECT_EQ(ReadBytes(file).size(), bytes.size()) << "case " << i;
-      ++refusedAsNewer;
-      std::filesystem::remove_all(folder);
-      continue;
-    }
+    ASSERT_NE(store, nullptr) << "case " << i;
     ASSERT_TRUE(store->SetInt("started", 1)) << "case " << i;
     EXPECT_EQ(store->GetInt("started", 0), 1) << "case " << i;
     store.reset();
@@ -251,9 +242,7 @@ TEST(PreferenceStoreDamage, AThousandDamagedStoresAllOpenAndKeepTheDamagedFileAs
     std::filesystem::remove_all(folder);
   }
   EXPECT_GE(movedAside, 750);
-  EXPECT_LE(refusedAsNewer, 5);
-  std::printf("%d of 1000 damaged stores were moved aside, %d refused as of a newer build\n",
-              movedAside, refusedAsNewer);
+  std::printf("%d of 1000 damaged stores were moved aside\n", movedAside);
 }
 
 }  // namespace

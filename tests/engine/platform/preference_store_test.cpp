@@ -300,12 +300,49 @@ TEST_F(PreferenceStoreTest, AFileThatIsNoDatabaseIsKeptAsideAndAFreshStoreOpens)
   EXPECT_TRUE(captured.Contains(LogLevel::Error, kept.front().string()));
 }
 
-TEST_F(PreferenceStoreTest, OpenRefusesAFileOfANewerFormat) {
-  std::filesystem::create_directories(file_.parent_path());
-  RawDatabase(file_).Exec("PRAGMA user_version = 7;");
-  LogCapture captured;
-  EXPECT_EQ(OpenStore(), nullptr);
-  EXPECT_TRUE(captured.Contains(LogLevel::Error, "format 7"));
+// Files SQLite itself finds sound but this build must not write to: a newer build's store (or a
+// flipped bit in the header's format number), and a table whose schema text lost a bit. The game
+// must start all the same, with the file kept aside whole and what can be read carried over.
+TEST_F(PreferenceStoreTest, AStoreThisBuildCannotWriteIsKeptAsideWholeAndTheGameStarts) {
+  struct Case {
+    const char* what;
+    const char* change;
+    const char* logged;
+    int carriedOver;
+  };
+  for (const Case& c : {Case{"newer format", "PRAGMA user_version = 7;", "format 7", 4},
+                        Case{"flipped column name",
+                             "PRAGMA writable_schema = ON; UPDATE sqlite_schema SET sql = "
+                             "replace(sql, 'kind', 'kine') WHERE name = 'preferences';",
+                             "no such column: kind", 0}}) {
+    SCOPED_TRACE(c.what);
+    std::filesystem::remove_all(file_.parent_path());
+    {
+      auto store = OpenStore();
+      ASSERT_NE(store, nullptr);
+      ASSERT_TRUE(store->SetInt("saved_level", 4));
+    }
+    RawDatabase(file_).Exec(c.change);
+    std::ifstream original(file_, std::ios::binary);
+    const std::string bytes(std::istreambuf_iterator<char>(original), {});
+
+    LogCapture captured;
+    auto store = OpenStore();
+    ASSERT_NE(store, nullptr);
+    EXPECT_EQ(store->GetInt("saved_level", 0), c.carriedOver);
+    EXPECT_TRUE(captured.Contains(LogLevel::Error, c.logged));
+    std::vector<std::filesystem::path> kept;
+    for (const auto& entry : std::filesystem::directory_iterator(file_.parent_path())) {
+      const std::string name = entry.path().filename().string();
+      if (name.starts_with(file_.filename().string() + ".damaged-") && !name.ends_with("-wal") &&
+          !name.ends_with("-shm"))
+        kept.push_back(entry.path());
+    }
+    ASSERT_EQ(kept.size(), 1u);
+    std::ifstream in(kept.front(), std::ios::binary);
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), bytes) << "untouched";
+    EXPECT_TRUE(store->SetInt("started", 1));
+  }
 }
 
 TEST_F(PreferenceStoreTest, RowsOfUnknownShapeAreSkippedWithAWarningAndKeptInTheFile) {
