@@ -3,7 +3,8 @@
 // renderer. After each frame the peer draws that frame's meshes again (every enabled mesh
 // renderer with its transform and colours, the same camera and light) with straight GL calls into
 // a picture of the same size; the peer has none of the game's logic, interface, particles or
-// strips. A third figure is the same play without drawing: the logic alone.
+// strips. A third figure is the same play without drawing: the logic alone. The frame that loads
+// the level again after the win is reported on its own.
 #include <epoxy/gl.h>
 #include <fmt/format.h>
 #include <unistd.h>
@@ -39,8 +40,13 @@ namespace {
 using Clock = std::chrono::steady_clock;
 
 constexpr const char* kScene = "Level10";
-constexpr long kFrames = 2920;  // the replay's win and the next level's start
+constexpr long kFrames = 2920;  // the last one loads the level again after the win
 constexpr long kWarmUp = 60;    // the start popup and the first drawing of every mesh
+
+// The frames of play: after the warm-up, before the frame that loads the next level.
+bool InPlay(long frame) {
+  return frame > kWarmUp && frame < kFrames;
+}
 
 double Milliseconds(Clock::duration duration) {
   return std::chrono::duration<double, std::milli>(duration).count();
@@ -162,12 +168,14 @@ int main() {
   std::optional<StraightFrame> peer;
   glm::ivec4 area{};
   long peerDrawCalls = 0;
+  double loadFrame = 0;
   Clock::time_point frameStart = Clock::now();
   const int drawnExit = flockguard::Play(PlayOptions(folder, true), [&](long frame) {
     // The frame counts once the software renderer has finished its pictures.
     glFinish();
     const Clock::time_point frameEnd = Clock::now();
-    if (frame > kWarmUp) engineFrames.milliseconds.push_back(Milliseconds(frameEnd - frameStart));
+    if (InPlay(frame)) engineFrames.milliseconds.push_back(Milliseconds(frameEnd - frameStart));
+    if (frame == kFrames) loadFrame = Milliseconds(frameEnd - frameStart);
     if (!peer) {
       area = engine::Display::Current().gameArea();
       peer.emplace(area);
@@ -176,7 +184,7 @@ int main() {
     peer->Draw();
     glFinish();
     const Clock::time_point peerEnd = Clock::now();
-    if (frame > kWarmUp) peerFrames.milliseconds.push_back(Milliseconds(peerEnd - peerStart));
+    if (InPlay(frame)) peerFrames.milliseconds.push_back(Milliseconds(peerEnd - peerStart));
     if (frame == kFrames) {
       peerDrawCalls = peer->drawCalls;
       peer.reset();  // its buffers go while the context lives
@@ -187,7 +195,7 @@ int main() {
   frameStart = Clock::now();
   const int logicExit = flockguard::Play(PlayOptions(folder, false), [&](long frame) {
     const Clock::time_point frameEnd = Clock::now();
-    if (frame > kWarmUp) logicFrames.milliseconds.push_back(Milliseconds(frameEnd - frameStart));
+    if (InPlay(frame)) logicFrames.milliseconds.push_back(Milliseconds(frameEnd - frameStart));
     frameStart = frameEnd;
   });
   std::filesystem::remove_all(folder);
@@ -198,12 +206,13 @@ int main() {
   }
 
   fmt::print("{} at {} x {}, frames {} to {}, drawn by the software renderer\n", kScene, area.z,
-             area.w, kWarmUp + 1, kFrames);
+             area.w, kWarmUp + 1, kFrames - 1);
   fmt::print(
       "frame: mean {:.2f} ms ({:.0f} frames/s), median {:.2f} ms, 95th percentile {:.2f} ms, "
       "worst {:.2f} ms\n",
       engineFrames.Mean(), 1000 / engineFrames.Mean(), engineFrames.Percentile(0.5),
       engineFrames.Percentile(0.95), engineFrames.Percentile(1));
+  fmt::print("the frame that loads the level again after the win: {:.2f} ms\n", loadFrame);
   fmt::print("logic alone (the same play, not drawn): mean {:.2f} ms per frame\n",
              logicFrames.Mean());
   fmt::print("peer draws per frame: {:.0f}\n",
