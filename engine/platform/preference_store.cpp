@@ -40,6 +40,9 @@ constexpr const char* kCreateTable =
 // write in prefs_bench, more on phone flash) for a power-loss guarantee preferences do not need.
 constexpr const char* kSynchronousMode = "PRAGMA synchronous = NORMAL;";
 
+// Every stored row; also the check that the table has the columns this code reads.
+constexpr const char* kSelectRows = "SELECT key, kind, value FROM preferences;";
+
 // Another instance of the game may be writing the same file.
 constexpr int kBusyTimeoutMs = 1000;
 
@@ -217,8 +220,7 @@ PreferenceStore::Opening PreferenceStore::Connect(std::string& damage) {
   if (found != SQLITE_ROW && found != SQLITE_DONE) return fail("read");
   tableQuery.reset();
   if (found == SQLITE_ROW) {
-    if (sqlite3_prepare_v2(db_, "SELECT key, kind, value FROM preferences;", -1, &raw, nullptr) !=
-        SQLITE_OK) {
+    if (sqlite3_prepare_v2(db_, kSelectRows, -1, &raw, nullptr) != SQLITE_OK) {
       if ((sqlite3_extended_errcode(db_) & 0xff) != SQLITE_ERROR) return fail("read");
       damage = sqlite3_errmsg(db_);
       return Opening::Damaged;
@@ -273,8 +275,7 @@ PreferenceStore::Opening PreferenceStore::LoadValues(std::string& damage) {
     return Opening::Failed;
   };
   sqlite3_stmt* raw = nullptr;
-  if (sqlite3_prepare_v2(db_, "SELECT key, kind, value FROM preferences;", -1, &raw, nullptr) !=
-      SQLITE_OK) {
+  if (sqlite3_prepare_v2(db_, kSelectRows, -1, &raw, nullptr) != SQLITE_OK) {
     return fail();
   }
   OneOffStatement rows(raw);
