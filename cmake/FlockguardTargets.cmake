@@ -14,9 +14,12 @@ if(FG_SANITIZE)
   add_link_options(-fsanitize=${FG_SANITIZE})
 endif()
 
-# fg_library(TARGET ALIAS SOURCES ... PUBLIC_DEPS ... PRIVATE_DEPS ...) makes a static library. Types register
-# themselves from static initialisers, so users link the whole archive through ALIAS; modules
-# depend on each other only through those aliases.
+include(FlockguardLayering)
+
+# fg_library(TARGET ALIAS SOURCES ... PUBLIC_DEPS ... PRIVATE_DEPS ...) makes a static library of
+# its folder. Types register themselves from static initialisers, so users link the whole archive
+# through ALIAS; modules depend on each other only through those aliases. Everything includes
+# from the repository root, so FlockguardLayering.cmake keeps the layering, not include paths.
 function(fg_library target alias)
   cmake_parse_arguments(ARG "" "" "SOURCES;PUBLIC_DEPS;PRIVATE_DEPS" ${ARGN})
   add_library(${target} STATIC ${ARG_SOURCES})
@@ -26,6 +29,8 @@ function(fg_library target alias)
   add_library(${whole} INTERFACE)
   target_link_libraries(${whole} INTERFACE "$<LINK_LIBRARY:WHOLE_ARCHIVE,${target}>")
   add_library(${alias} ALIAS ${whole})
+  fg_check_includes(${target} ${alias} SOURCES ${ARG_SOURCES}
+                    DEPS ${ARG_PUBLIC_DEPS} ${ARG_PRIVATE_DEPS})
 endfunction()
 
 # fg_test(NAME SOURCES ... DEPS ... [ENVIRONMENT VAR=value ...]) makes a GoogleTest executable

@@ -1,0 +1,5 @@
+#include "engine/base/base.h"
+
+int baseValue() {
+  return 1;
+}

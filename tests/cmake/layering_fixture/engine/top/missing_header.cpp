@@ -1,0 +1,2 @@
+// Names a header its own folder does not have.
+#include "engine/top/absent.h"

@@ -1,0 +1,2 @@
+// Reaches into another folder past the dependency list.
+#include "../base/base.h"

@@ -1,0 +1,2 @@
+// Names a folder that holds no library.
+#include "engine/nowhere/thing.h"
