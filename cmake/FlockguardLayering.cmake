@@ -10,6 +10,9 @@
 # sources compile and again whenever one of its files changes; a header added to a folder
 # re-runs the configuration through the folder's glob.
 #
+# Dependencies, checked at configure time by fg_check_layering: the fg libraries' declared
+# dependencies form no cycle, and no engine library declares a game one.
+#
 # Executables (apps/, tests/, bench/, fuzz/) stay unchecked, and so do the includes of the fg
 # libraries that apps/ keeps for its tools; those libraries still count in the dependency graph.
 include_guard(GLOBAL)
@@ -52,8 +55,59 @@ function(fg_check_includes target alias)
   target_sources(${target} PRIVATE "${stamp}")
 endfunction()
 
-# Writes each library's data for its include check once every library is known; a file is
-# rewritten only when it changes, so a reconfiguration re-checks nothing that stayed the same.
+# Sets OUT to a cycle among the declared dependencies of TARGETS, as "fg::a -> fg::b -> fg::a", or
+# to an empty string when there is none; the caller holds each one's in fg_deps_of_<target>.
+# Libraries that lead to no library left are dropped until none is; whatever remains holds a cycle.
+function(fg_find_cycle targets out)
+  set(remaining ${targets})
+  set(removed TRUE)
+  while(removed)
+    set(removed FALSE)
+    foreach(target IN LISTS remaining)
+      set(leads_on FALSE)
+      foreach(dep IN LISTS fg_deps_of_${target})
+        if(dep IN_LIST remaining)
+          set(leads_on TRUE)
+          break()
+        endif()
+      endforeach()
+      if(NOT leads_on)
+        list(REMOVE_ITEM remaining ${target})
+        set(removed TRUE)
+      endif()
+    endforeach()
+  endwhile()
+
+  set(cycle "")
+  if(remaining)
+    # Every library left depends on another one left, so a walk from any of them comes back.
+    list(GET remaining 0 current)
+    set(path "")
+    while(NOT current IN_LIST path)
+      list(APPEND path ${current})
+      foreach(dep IN LISTS fg_deps_of_${current})
+        if(dep IN_LIST remaining)
+          set(current ${dep})
+          break()
+        endif()
+      endforeach()
+    endwhile()
+    list(FIND path ${current} start)
+    list(SUBLIST path ${start} -1 cycle)
+    list(APPEND cycle ${current})
+    set(names "")
+    foreach(target IN LISTS cycle)
+      get_target_property(alias ${target} FG_ALIAS)
+      list(APPEND names ${alias})
+    endforeach()
+    list(JOIN names " -> " cycle)
+  endif()
+  set(${out} "${cycle}" PARENT_SCOPE)
+endfunction()
+
+# Checks the dependency graph once every library is known and writes each library's data for its
+# include check; a file is rewritten only when it changes, so a reconfiguration re-checks nothing
+# that stayed the same.
 function(fg_check_layering)
   get_property(targets GLOBAL PROPERTY FG_LIBRARIES)
   set(aliases "")
@@ -66,15 +120,32 @@ function(fg_check_layering)
   endforeach()
 
   foreach(target IN LISTS targets)
+    get_target_property(folder ${target} FG_FOLDER)
     get_target_property(deps ${target} FG_DEPS)
     set(declared "")
+    set(fg_deps_of_${target} "")
     foreach(dep IN LISTS deps)
-      if(dep IN_LIST aliases AND NOT dep IN_LIST declared)
-        list(APPEND declared ${dep})
+      list(FIND aliases "${dep}" index)
+      if(index EQUAL -1 OR dep IN_LIST declared)
+        continue()
+      endif()
+      list(APPEND declared ${dep})
+      list(GET targets ${index} dep_target)
+      list(APPEND fg_deps_of_${target} ${dep_target})
+      list(GET folders ${index} dep_folder)
+      if(folder MATCHES "^engine/" AND dep_folder MATCHES "^game/")
+        message(SEND_ERROR "${target} (${folder}) declares ${dep} (${dep_folder}), "
+                           "but the engine never depends on the game")
       endif()
     endforeach()
     set(declared_by_${target} ${declared})
   endforeach()
+
+  fg_find_cycle("${targets}" cycle)
+  if(cycle)
+    message(SEND_ERROR "the fg libraries' declared dependencies form a cycle: ${cycle}; "
+                       "a library may depend only on libraries below it")
+  endif()
 
   get_property(checked GLOBAL PROPERTY FG_CHECKED_LIBRARIES)
   foreach(target IN LISTS checked)

@@ -1,6 +1,6 @@
 # cmake -D FIXTURE=... -D WORK=... -D MODULES=... -D GENERATOR=... -D CXX=... -D EXPECT=...
-#       -D MESSAGE=... -D BASE_DEPS=... -D MID_DEPS=... -D TOP_DEPS=... -D TOP_SOURCES=...
-#       [-D APPEND_TO=... -D LINE=...] -P run_layering_case.cmake
+#       -D MESSAGE=... -D BASE_DEPS=... -D MID_DEPS=... -D TOP_DEPS=... -D PLAY_DEPS=...
+#       -D TOP_SOURCES=... [-D APPEND_TO=... -D LINE=...] -P run_layering_case.cmake
 #
 # Runs one case of the layering fixture in a fresh copy under WORK.
 
@@ -36,7 +36,7 @@ endfunction()
 # An initial cache carries the lists, which a command line would split.
 set(settings "${WORK}/settings.cmake")
 file(WRITE "${settings}" "")
-foreach(name IN ITEMS BASE_DEPS MID_DEPS TOP_DEPS TOP_SOURCES)
+foreach(name IN ITEMS BASE_DEPS MID_DEPS TOP_DEPS PLAY_DEPS TOP_SOURCES)
   file(APPEND "${settings}" "set(${name} [==[${${name}}]==] CACHE STRING \"\")\n")
 endforeach()
 

@@ -1,0 +1,3 @@
+int playValue() {
+  return 3;
+}
