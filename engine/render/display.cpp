@@ -177,6 +177,10 @@ std::vector<std::uint8_t> Display::ReadPixels(int& width, int& height) const {
   if (framebuffer_ == 0) return pixels;
   SDL_GL_MakeCurrent(window_, context_);
   glBindFramebuffer(GL_READ_FRAMEBUFFER, framebuffer_);
+  // llvmpipe may still be drawing the picture on its own threads, and once the picture is no
+  // longer the draw target its read-back does not wait for them: without this a read finds the
+  // frame before, or half of this one.
+  glFinish();
   glPixelStorei(GL_PACK_ALIGNMENT, 1);
   glReadPixels(0, 0, width, height, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
   glBindFramebuffer(GL_READ_FRAMEBUFFER, 0);

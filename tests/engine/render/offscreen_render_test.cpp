@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <cstdlib>
 #include <filesystem>
@@ -148,7 +149,9 @@ TEST_F(OffscreenRenderTest, LongFloorIsDrawnWholeFromSteepShallowAndCloseViews) 
 
 TEST_F(OffscreenRenderTest, ScreenshotsAreWrittenAtTheRequestedFrame) {
   Primitives::CreatePrimitive(PrimitiveType::Sphere);
-  const auto file = std::filesystem::temp_directory_path() / "fg_render_shot.png";
+  // Named per process: runs of this test side by side must not remove each other's file.
+  const auto file = std::filesystem::temp_directory_path() /
+                    ("fg_render_shot_" + std::to_string(::getpid()) + ".png");
   std::filesystem::remove(file);
   std::string error;
   EXPECT_FALSE(Screenshot::ScheduleRequest("shot.png", error));
