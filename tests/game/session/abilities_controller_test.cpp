@@ -6,7 +6,6 @@
 
 #include <algorithm>
 
-#include "ability_fixture.h"
 #include "engine/core/transform.h"
 #include "engine/render/camera.h"
 #include "engine/render/material.h"
@@ -15,6 +14,7 @@
 #include "game/session/changing_visual_object.h"
 #include "game/session/session.h"
 #include "game/session/session_level.h"
+#include "tests/support/ability_fixture.h"
 
 namespace flockguard::test {
 namespace {

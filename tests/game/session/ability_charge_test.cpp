@@ -2,9 +2,9 @@
 // while it rests, stays within its range, and the button's slider shows it.
 #include <gtest/gtest.h>
 
-#include "ability_fixture.h"
 #include "engine/core/time.h"
 #include "engine/ui/slider.h"
+#include "tests/support/ability_fixture.h"
 
 namespace flockguard::test {
 namespace {

@@ -4,11 +4,11 @@
 
 #include <fmt/format.h>
 
-#include "ability_fixture.h"
 #include "engine/core/transform.h"
 #include "engine/math/math.h"
 #include "engine/physics/collider.h"
 #include "engine/render/camera.h"
+#include "tests/support/ability_fixture.h"
 
 namespace flockguard::test {
 namespace {

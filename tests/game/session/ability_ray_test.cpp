@@ -6,9 +6,9 @@
 
 #include <functional>
 
-#include "ability_fixture.h"
 #include "engine/physics/collider.h"
 #include "engine/render/camera.h"
+#include "tests/support/ability_fixture.h"
 
 namespace flockguard::test {
 namespace {

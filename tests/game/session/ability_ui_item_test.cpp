@@ -1,10 +1,10 @@
 // One button of the ability bar: what it shows of its ability, its click, and the hand hint.
 #include <gtest/gtest.h>
 
-#include "ability_fixture.h"
 #include "engine/render/sprite.h"
 #include "engine/ui/image.h"
 #include "engine/ui/slider.h"
+#include "tests/support/ability_fixture.h"
 
 namespace flockguard::test {
 namespace {

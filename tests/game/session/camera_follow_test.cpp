@@ -1,10 +1,10 @@
 // Keeping the visible units in frame at follow stations.
 #include <gtest/gtest.h>
 
-#include "camera_fixture.h"
 #include "engine/core/world.h"
 #include "engine/render/primitives.h"
 #include "game/session/camera_follower.h"
+#include "tests/support/camera_fixture.h"
 
 namespace flockguard::test {
 namespace {

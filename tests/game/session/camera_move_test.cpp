@@ -3,10 +3,10 @@
 
 #include <vector>
 
-#include "camera_fixture.h"
 #include "engine/core/world.h"
 #include "engine/render/camera.h"
 #include "engine/tween/tweens.h"
+#include "tests/support/camera_fixture.h"
 
 namespace flockguard::test {
 namespace {

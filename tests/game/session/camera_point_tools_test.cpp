@@ -3,10 +3,10 @@
 
 #include <optional>
 
-#include "camera_fixture.h"
 #include "engine/core/world.h"
 #include "engine/physics/box_collider.h"
 #include "engine/render/camera.h"
+#include "tests/support/camera_fixture.h"
 
 namespace flockguard::test {
 namespace {

@@ -1,10 +1,10 @@
 // Making the level camera and linking the stations at the start of a level.
 #include <gtest/gtest.h>
 
-#include "camera_fixture.h"
 #include "engine/core/world.h"
 #include "engine/render/camera.h"
 #include "engine/render/renderer.h"
+#include "tests/support/camera_fixture.h"
 
 namespace flockguard::test {
 namespace {

@@ -1,12 +1,12 @@
 // The trigger volumes that send the camera to their stations.
 #include <gtest/gtest.h>
 
-#include "camera_fixture.h"
 #include "engine/core/world.h"
 #include "engine/physics/box_collider.h"
 #include "engine/physics/rigidbody.h"
 #include "game/session/unit.h"
 #include "game/session/unit_info.h"
+#include "tests/support/camera_fixture.h"
 
 namespace flockguard::test {
 namespace {

@@ -7,7 +7,7 @@
 #include "engine/render/material.h"
 #include "engine/render/mesh_renderer.h"
 #include "game/session/changing_visual_object.h"
-#include "level_fixture.h"
+#include "tests/support/level_fixture.h"
 
 namespace flockguard::test {
 namespace {

@@ -7,7 +7,7 @@
 #include "engine/core/ref.h"
 #include "game/session/destroyable_event.h"
 #include "game/session/explosion.h"
-#include "level_fixture.h"
+#include "tests/support/level_fixture.h"
 
 namespace flockguard::test {
 namespace {

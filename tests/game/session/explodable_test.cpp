@@ -13,7 +13,7 @@
 #include "game/session/explodable.h"
 #include "game/session/path_controller.h"
 #include "game/session/unit.h"
-#include "level_fixture.h"
+#include "tests/support/level_fixture.h"
 
 namespace flockguard::test {
 namespace {

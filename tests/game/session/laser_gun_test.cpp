@@ -5,7 +5,6 @@
 #include <ostream>
 #include <vector>
 
-#include "ability_kinds_fixture.h"
 #include "engine/anim/animator.h"
 #include "engine/anim/animator_controller.h"
 #include "engine/reflect/type_builder.h"
@@ -16,6 +15,7 @@
 #include "game/session/laser_gun_ability.h"
 #include "game/session/laser_gun_script.h"
 #include "game/session/unit.h"
+#include "tests/support/ability_kinds_fixture.h"
 
 namespace flockguard::test {
 

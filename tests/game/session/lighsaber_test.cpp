@@ -4,7 +4,6 @@
 
 #include <gtest/gtest.h>
 
-#include "../../engine/core/world_fixture.h"
 #include "engine/core/game_object.h"
 #include "engine/physics/box_collider.h"
 #include "engine/physics/physics_world.h"
@@ -13,7 +12,8 @@
 #include "engine/render/mesh_filter.h"
 #include "engine/render/mesh_renderer.h"
 #include "game/session/sliceable.h"
-#include "slice_geometry.h"
+#include "tests/support/slice_geometry.h"
+#include "tests/support/world_fixture.h"
 
 namespace flockguard::test {
 namespace {

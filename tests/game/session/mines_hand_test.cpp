@@ -4,7 +4,6 @@
 #include <ostream>
 #include <vector>
 
-#include "ability_kinds_fixture.h"
 #include "engine/assets/template.h"
 #include "engine/math/color.h"
 #include "engine/physics/rigidbody.h"
@@ -14,6 +13,7 @@
 #include "game/session/mines_field.h"
 #include "game/session/mines_hand_ability.h"
 #include "game/session/unit.h"
+#include "tests/support/ability_kinds_fixture.h"
 
 namespace flockguard::test {
 namespace {

@@ -5,7 +5,6 @@
 #include <ostream>
 #include <vector>
 
-#include "ability_kinds_fixture.h"
 #include "engine/physics/rigidbody.h"
 #include "engine/render/material.h"
 #include "engine/render/mesh_renderer.h"
@@ -14,6 +13,7 @@
 #include "game/session/move_hand_ability.h"
 #include "game/session/touch_movable_object.h"
 #include "game/session/unit.h"
+#include "tests/support/ability_kinds_fixture.h"
 
 namespace flockguard::test {
 namespace {

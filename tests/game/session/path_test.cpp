@@ -5,7 +5,7 @@
 #include "engine/render/line_renderer.h"
 #include "game/session/path_controller.h"
 #include "game/session/path_creator.h"
-#include "level_fixture.h"
+#include "tests/support/level_fixture.h"
 
 namespace flockguard::test {
 namespace {

@@ -5,8 +5,8 @@
 #include "engine/physics/box_collider.h"
 #include "engine/physics/rigidbody.h"
 #include "game/session/scalable.h"
-#include "hit_recorder.h"
-#include "level_fixture.h"
+#include "tests/support/hit_recorder.h"
+#include "tests/support/level_fixture.h"
 
 namespace flockguard::test {
 namespace {

@@ -4,10 +4,10 @@
 #include <string>
 #include <vector>
 
-#include "ability_kinds_fixture.h"
 #include "game/session/scalable.h"
 #include "game/session/unit.h"
 #include "game/session/unit_info.h"
+#include "tests/support/ability_kinds_fixture.h"
 
 namespace flockguard::test {
 namespace {

@@ -1,7 +1,7 @@
 // The scale gun changes the scale of the Scalable under the pointer once per frame of drag.
-#include "ability_kinds_fixture.h"
 #include "game/session/scalable.h"
 #include "game/session/scale_gun_ability.h"
+#include "tests/support/ability_kinds_fixture.h"
 
 namespace flockguard::test {
 namespace {

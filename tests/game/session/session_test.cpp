@@ -10,7 +10,7 @@
 #include "game/session/session_level.h"
 #include "game/session/session_units.h"
 #include "game/session/unit.h"
-#include "session_fixture.h"
+#include "tests/support/session_fixture.h"
 
 namespace flockguard::test {
 namespace {

@@ -8,7 +8,6 @@
 #include <stdexcept>
 #include <string>
 
-#include "../../engine/core/world_fixture.h"
 #include "engine/core/game_object.h"
 #include "engine/core/scene.h"
 #include "engine/physics/mesh_collider.h"
@@ -19,7 +18,8 @@
 #include "engine/render/mesh_filter.h"
 #include "engine/render/mesh_renderer.h"
 #include "game/session/sliceable.h"
-#include "slice_geometry.h"
+#include "tests/support/slice_geometry.h"
+#include "tests/support/world_fixture.h"
 
 namespace flockguard::test {
 namespace {

@@ -3,8 +3,8 @@
 #include "engine/core/transform.h"
 #include "engine/physics/rigidbody.h"
 #include "engine/render/particle_system.h"
-#include "hit_recorder.h"
-#include "level_fixture.h"
+#include "tests/support/hit_recorder.h"
+#include "tests/support/level_fixture.h"
 
 namespace flockguard::test {
 namespace {

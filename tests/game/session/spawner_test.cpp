@@ -11,7 +11,7 @@
 #include "game/session/spawner.h"
 #include "game/session/spawner_trigger.h"
 #include "game/session/unit.h"
-#include "level_fixture.h"
+#include "tests/support/level_fixture.h"
 
 namespace flockguard::test {
 namespace {

@@ -10,7 +10,7 @@
 #include "game/session/scalable.h"
 #include "game/session/swat_unit.h"
 #include "game/session/unit.h"
-#include "level_fixture.h"
+#include "tests/support/level_fixture.h"
 
 namespace flockguard::test {
 namespace {

@@ -15,7 +15,7 @@
 #include "game/session/unit_triggers.h"
 #include "game/session/visual.h"
 #include "game/session/win_trigger.h"
-#include "level_fixture.h"
+#include "tests/support/level_fixture.h"
 
 namespace flockguard::test {
 namespace {

@@ -3,10 +3,10 @@
 
 #include <memory>
 
-#include "ability_fixture.h"
 #include "engine/assets/template.h"
 #include "engine/core/transform.h"
 #include "game/session/tutorial_ability_ui_item_action.h"
+#include "tests/support/ability_fixture.h"
 
 namespace flockguard::test {
 namespace {

@@ -2,7 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "game/session/tutorial_controller.h"
-#include "level_fixture.h"
+#include "tests/support/level_fixture.h"
 
 namespace flockguard::test {
 namespace {

@@ -3,7 +3,6 @@
 
 #include <memory>
 
-#include "ability_kinds_fixture.h"
 #include "engine/anim/animator.h"
 #include "engine/anim/animator_controller.h"
 #include "engine/core/time.h"
@@ -13,6 +12,7 @@
 #include "engine/ui/canvas_scaler.h"
 #include "engine/ui/rect_transform.h"
 #include "game/session/tutorial_finger.h"
+#include "tests/support/ability_kinds_fixture.h"
 
 namespace flockguard::test {
 namespace {

@@ -6,7 +6,6 @@
 #include <stdexcept>
 #include <string>
 
-#include "ability_kinds_fixture.h"
 #include "engine/assets/instantiate.h"
 #include "engine/assets/template.h"
 #include "engine/core/transform.h"
@@ -24,7 +23,8 @@
 #include "game/session/tutorial_interact_action.h"
 #include "game/session/tutorial_slice_action.h"
 #include "raised_count.h"
-#include "slice_geometry.h"
+#include "tests/support/ability_kinds_fixture.h"
+#include "tests/support/slice_geometry.h"
 
 namespace flockguard::test {
 namespace {

@@ -8,8 +8,8 @@
 #include "game/session/path_controller.h"
 #include "game/session/tutorial_trigger.h"
 #include "game/session/unit.h"
-#include "level_fixture.h"
 #include "raised_count.h"
+#include "tests/support/level_fixture.h"
 
 namespace flockguard::test {
 namespace {

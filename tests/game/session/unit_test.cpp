@@ -11,7 +11,7 @@
 #include "engine/tween/tweens.h"
 #include "game/session/path_controller.h"
 #include "game/session/session_units.h"
-#include "level_fixture.h"
+#include "tests/support/level_fixture.h"
 
 namespace flockguard::test {
 namespace {

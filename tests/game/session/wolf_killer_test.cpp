@@ -9,7 +9,7 @@
 #include "game/persistence/save_system.h"
 #include "game/session/unit.h"
 #include "game/session/wolf_killer.h"
-#include "level_fixture.h"
+#include "tests/support/level_fixture.h"
 
 namespace flockguard::test {
 namespace {

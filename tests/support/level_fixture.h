@@ -6,7 +6,6 @@
 #include <string>
 #include <vector>
 
-#include "../../engine/platform/scratch_dir.h"
 #include "engine/anim/animation_system.h"
 #include "engine/assets/asset_database.h"
 #include "engine/assets/json_scene_source.h"
@@ -16,6 +15,7 @@
 #include "engine/physics/physics_world.h"
 #include "engine/platform/recording_event_sink.h"
 #include "engine/tween/tween_manager.h"
+#include "tests/engine/platform/scratch_dir.h"
 
 namespace engine {
 class Animator;

@@ -1,4 +1,4 @@
-#include "world_fixture.h"
+#include "tests/support/world_fixture.h"
 
 #include "engine/reflect/type_builder.h"
 

@@ -1,4 +1,4 @@
-#include "ability_fixture.h"
+#include "tests/support/ability_fixture.h"
 
 #include <fmt/format.h>
 

@@ -1,4 +1,4 @@
-#include "ability_kinds_fixture.h"
+#include "tests/support/ability_kinds_fixture.h"
 
 #include <stdexcept>
 

@@ -7,7 +7,7 @@
 #include "engine/input/input.h"
 #include "game/session/ability.h"
 #include "game/session/ability_info.h"
-#include "level_fixture.h"
+#include "tests/support/level_fixture.h"
 
 namespace engine {
 class Camera;

@@ -13,8 +13,8 @@
 #include "game/session/camera_controller.h"
 #include "game/session/camera_point.h"
 #include "game/session/camera_trigger_point.h"
-#include "tests/engine/core/world_fixture.h"
 #include "tests/engine/math/math_assertions.h"
+#include "tests/support/world_fixture.h"
 
 namespace flockguard {
 class Session;

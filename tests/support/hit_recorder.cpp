@@ -1,4 +1,4 @@
-#include "hit_recorder.h"
+#include "tests/support/hit_recorder.h"
 
 #include "engine/reflect/type_builder.h"
 

@@ -10,7 +10,7 @@
 #include "game/session/ability.h"
 #include "game/session/ability_info.h"
 #include "game/session/ability_ui_item.h"
-#include "session_fixture.h"
+#include "tests/support/session_fixture.h"
 
 namespace flockguard::test {
 

@@ -7,7 +7,6 @@
 #include <string>
 #include <vector>
 
-#include "../../engine/platform/scratch_dir.h"
 #include "engine/anim/animation_system.h"
 #include "engine/assets/asset_database.h"
 #include "engine/assets/json_scene_source.h"
@@ -19,6 +18,7 @@
 #include "engine/platform/recording_event_sink.h"
 #include "engine/tween/tween_manager.h"
 #include "game/framework/dispose_container.h"
+#include "tests/engine/platform/scratch_dir.h"
 
 namespace flockguard::test {
 
