@@ -18,8 +18,8 @@
 #include "game/session/session.h"
 #include "game/session/session_level.h"
 #include "game/session/session_ui.h"
-#include "game/session/sliceable.h"
 #include "game/session/touch_movable_object.h"
+#include "game/slicing/sliceable.h"
 
 namespace flockguard {
 namespace {

@@ -10,8 +10,8 @@
 #include "engine/reflect/type_builder.h"
 #include "engine/render/mesh.h"
 #include "engine/render/mesh_filter.h"
-#include "game/session/sliceable.h"
-#include "game/session/slicer.h"
+#include "game/slicing/sliceable.h"
+#include "game/slicing/slicer.h"
 
 namespace flockguard {
 

@@ -2,7 +2,7 @@
 
 #include "engine/log/log.h"
 #include "engine/reflect/type_builder.h"
-#include "game/session/sliceable.h"
+#include "game/slicing/sliceable.h"
 
 namespace flockguard {
 

@@ -9,7 +9,7 @@
 #include "engine/math/vector.h"
 #include "engine/render/mesh.h"
 #include "engine/render/primitives.h"
-#include "game/session/slices_metadata.h"
+#include "game/slicing/slices_metadata.h"
 
 namespace flockguard::test {
 

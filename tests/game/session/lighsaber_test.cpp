@@ -11,7 +11,7 @@
 #include "engine/render/mesh.h"
 #include "engine/render/mesh_filter.h"
 #include "engine/render/mesh_renderer.h"
-#include "game/session/sliceable.h"
+#include "game/slicing/sliceable.h"
 #include "tests/support/slice_geometry.h"
 #include "tests/support/world_fixture.h"
 

@@ -1,6 +1,6 @@
 // Cutting meshes into two halves: how split triangles are made, vertex reuse, closed caps, open
 // cuts with back faces, smoothing, and the indexed vertex search against a plain scan.
-#include "game/session/slices_metadata.h"
+#include "game/slicing/slices_metadata.h"
 
 #include <gtest/gtest.h>
 

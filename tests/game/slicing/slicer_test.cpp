@@ -1,6 +1,6 @@
 // Cutting scene objects: the refusal of objects that cannot be cut, the two physical pieces and
 // what they take from the original, and cutting a piece again.
-#include "game/session/slicer.h"
+#include "game/slicing/slicer.h"
 
 #include <gtest/gtest.h>
 
@@ -17,7 +17,7 @@
 #include "engine/render/mesh.h"
 #include "engine/render/mesh_filter.h"
 #include "engine/render/mesh_renderer.h"
-#include "game/session/sliceable.h"
+#include "game/slicing/sliceable.h"
 #include "tests/support/slice_geometry.h"
 #include "tests/support/world_fixture.h"
 

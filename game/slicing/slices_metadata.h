@@ -5,7 +5,7 @@
 
 #include "engine/math/plane.h"
 #include "engine/math/types.h"
-#include "game/session/mesh_side.h"
+#include "game/slicing/mesh_side.h"
 
 namespace engine {
 class Mesh;

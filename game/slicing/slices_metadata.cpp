@@ -1,4 +1,4 @@
-#include "game/session/slices_metadata.h"
+#include "game/slicing/slices_metadata.h"
 
 #include <algorithm>
 #include <array>
@@ -9,7 +9,7 @@
 #include "engine/math/ray.h"
 #include "engine/math/vector.h"
 #include "engine/render/mesh.h"
-#include "game/session/vertex_position_index.h"
+#include "game/slicing/vertex_position_index.h"
 
 namespace flockguard {
 namespace {

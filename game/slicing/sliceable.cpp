@@ -1,4 +1,4 @@
-#include "game/session/sliceable.h"
+#include "game/slicing/sliceable.h"
 
 #include "engine/reflect/type_builder.h"
 

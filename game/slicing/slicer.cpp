@@ -1,4 +1,4 @@
-#include "game/session/slicer.h"
+#include "game/slicing/slicer.h"
 
 #include <fmt/format.h>
 
@@ -12,8 +12,8 @@
 #include "engine/render/mesh.h"
 #include "engine/render/mesh_filter.h"
 #include "engine/render/mesh_renderer.h"
-#include "game/session/sliceable.h"
-#include "game/session/slices_metadata.h"
+#include "game/slicing/sliceable.h"
+#include "game/slicing/slices_metadata.h"
 
 namespace flockguard {
 

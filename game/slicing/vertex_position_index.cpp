@@ -1,4 +1,4 @@
-#include "game/session/vertex_position_index.h"
+#include "game/slicing/vertex_position_index.h"
 
 #include <bit>
 
