@@ -13,7 +13,6 @@
 #include "game/meta/currency_reward.h"
 #include "game/session/abilities_controller.h"
 #include "game/session/camera_controller.h"
-#include "game/session/path_controller.h"
 #include "game/session/session_level.h"
 #include "game/session/session_ui.h"
 #include "game/session/session_units.h"
@@ -49,7 +48,6 @@ void Session::Awake() {
 }
 
 void Session::Start() {
-  pathController = PathController::Instance();
   if (units) {
     const engine::Ref<Session> self(this);
     units->onPlayerUnitsChange.AddListener([self](const engine::Argument&) {

@@ -7,7 +7,6 @@ namespace flockguard {
 
 class AbilitiesController;
 class CameraController;
-class PathController;
 class SessionLevel;
 class SessionUI;
 class SessionUnits;
@@ -31,7 +30,6 @@ class Session final : public engine::Behaviour {
   void TimeResume();
   void TimeHalf();
 
-  PathController* GetPathController() const { return pathController.get(); }
   CameraController* GetCameraController() const { return cameraController.get(); }
   SessionUI* UI() const { return ui.get(); }
   SessionUnits* Units() const { return units.get(); }
@@ -50,7 +48,6 @@ class Session final : public engine::Behaviour {
   void LoseCheck();
   void OpenWinPopup();
 
-  engine::Ref<PathController> pathController;
   static inline engine::Ref<Session> instance_;
 };
 

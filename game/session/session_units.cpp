@@ -12,6 +12,10 @@ FG_DEFINE_TYPE(SessionUnits) {
   type.Field("onPlayerUnitsChange", &SessionUnits::onPlayerUnitsChange);
 }
 
+void SessionUnits::Awake() {
+  instance_ = this;
+}
+
 void SessionUnits::SetPlayerUnit(Unit& unit) {
   const auto known =
       std::find_if(playerUnits.begin(), playerUnits.end(),

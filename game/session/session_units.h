@@ -16,6 +16,11 @@ class SessionUnits final : public engine::Behaviour {
   FG_REFLECTED(SessionUnits, engine::Behaviour)
 
  public:
+  // The list of the level, the one awake last; units and spawners find it here.
+  static SessionUnits* Instance() { return instance_.get(); }
+
+  void Awake() override;
+
   void SetPlayerUnit(Unit& unit);
   const std::vector<engine::Ref<Unit>>& PlayerUnits() const { return playerUnits; }
 
@@ -25,6 +30,7 @@ class SessionUnits final : public engine::Behaviour {
   void UpdatePlayerUnitsList();
 
   std::vector<engine::Ref<Unit>> playerUnits;
+  static inline engine::Ref<SessionUnits> instance_;
 };
 
 }  // namespace flockguard

@@ -7,7 +7,6 @@
 #include "engine/core/transform.h"
 #include "engine/log/log.h"
 #include "engine/reflect/type_builder.h"
-#include "game/session/session.h"
 #include "game/session/session_units.h"
 #include "game/session/unit.h"
 
@@ -67,8 +66,7 @@ void Spawner::SpawnOne(const UnitForSpawn& entry, std::size_t index) {
   const Unit* unit = made->GetComponent<Unit>();
   if (unit == nullptr || unit->IsPlayerUnit()) return;
   // A hostile unit comes out facing the player's flock.
-  const Session* session = Session::Instance();
-  const SessionUnits* units = session != nullptr ? session->Units() : nullptr;
+  const SessionUnits* units = SessionUnits::Instance();
   const Unit* firstPlayer = units != nullptr && !units->PlayerUnits().empty()
                                 ? units->PlayerUnits().front().get()
                                 : nullptr;

@@ -18,7 +18,6 @@
 #include "engine/tween/tween_manager.h"
 #include "game/session/path_controller.h"
 #include "game/session/scalable.h"
-#include "game/session/session.h"
 #include "game/session/session_units.h"
 #include "game/session/unit_animations.h"
 #include "game/session/unit_info.h"
@@ -62,12 +61,7 @@ void Unit::Start() {
   targetPos = transform().position();
   if (!rb) engine::Log::Error("Unit '{}' has no Rigidbody on its object; it cannot walk", name());
 
-  // A session that has not started yet has not taken the path: the same path is the
-  // controller's own instance then.
-  const Session* session = Session::Instance();
-  path = session != nullptr && session->GetPathController() != nullptr
-             ? session->GetPathController()
-             : PathController::Instance();
+  path = PathController::Instance();
 
   SetSpeedByScale();
   if (Scalable* growth = scalable.get()) {
@@ -82,7 +76,7 @@ void Unit::Start() {
     SetTargetPos(nearest->position());
   } else {
     engine::Log::Error("Unit '{}' found no level path with points{}; it stands where it is", name(),
-                       session == nullptr ? " (there is no Session)" : "");
+                       path ? "" : " (there is no PathController)");
   }
 }
 
@@ -186,9 +180,7 @@ void Unit::SetUnitProperties(std::shared_ptr<UnitInfo> info) {
       look->set_sharedMaterial(unitInfo->UnitMaterial);
   }
 
-  if (Session* session = Session::Instance()) {
-    if (SessionUnits* units = session->Units()) units->SetPlayerUnit(*this);
-  }
+  if (SessionUnits* units = SessionUnits::Instance()) units->SetPlayerUnit(*this);
 }
 
 void Unit::SetSpeedByScale() {
