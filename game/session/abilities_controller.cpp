@@ -12,14 +12,14 @@
 #include "game/session/ability_info.h"
 #include "game/session/ability_ui_item.h"
 #include "game/session/camera_controller.h"
-#include "game/session/changing_visual_object.h"
 #include "game/session/explodable.h"
-#include "game/session/scalable.h"
 #include "game/session/session.h"
 #include "game/session/session_level.h"
 #include "game/session/session_ui.h"
 #include "game/session/touch_movable_object.h"
 #include "game/slicing/sliceable.h"
+#include "game/units/changing_visual_object.h"
+#include "game/units/scalable.h"
 
 namespace flockguard {
 namespace {

@@ -7,8 +7,8 @@
 #include "game/session/camera_controller.h"
 #include "game/session/camera_point.h"
 #include "game/session/session.h"
-#include "game/session/unit.h"
-#include "game/session/unit_info.h"
+#include "game/units/unit.h"
+#include "game/units/unit_info.h"
 
 namespace flockguard {
 

@@ -3,7 +3,7 @@
 #include "engine/physics/collider.h"
 #include "engine/reflect/type_builder.h"
 #include "engine/render/renderer.h"
-#include "game/session/destroyable.h"
+#include "game/units/destroyable.h"
 
 namespace flockguard {
 

@@ -5,7 +5,7 @@
 #include "engine/core/behaviour.h"
 #include "engine/core/ref.h"
 #include "engine/physics/collision_mask.h"
-#include "game/session/destroyable.h"
+#include "game/units/destroyable.h"
 
 namespace engine {
 class Rigidbody;

@@ -11,7 +11,7 @@
 #include "engine/physics/collider.h"
 #include "engine/physics/physics_world.h"
 #include "engine/physics/rigidbody.h"
-#include "game/session/destroyable.h"
+#include "game/units/destroyable.h"
 
 namespace flockguard {
 namespace {

@@ -3,8 +3,8 @@
 #include "engine/core/transform.h"
 #include "engine/physics/collider.h"
 #include "engine/reflect/type_builder.h"
-#include "game/session/destroyable.h"
 #include "game/session/laser_beam.h"
+#include "game/units/destroyable.h"
 
 namespace flockguard {
 namespace {

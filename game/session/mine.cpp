@@ -7,7 +7,7 @@
 #include "engine/render/material.h"
 #include "engine/render/renderer.h"
 #include "game/session/explosion.h"
-#include "game/session/unit.h"
+#include "game/units/unit.h"
 
 namespace flockguard {
 

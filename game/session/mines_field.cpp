@@ -4,7 +4,7 @@
 #include "engine/physics/collider.h"
 #include "engine/reflect/type_builder.h"
 #include "game/session/mine.h"
-#include "game/session/unit.h"
+#include "game/units/unit.h"
 
 namespace flockguard {
 

@@ -4,8 +4,8 @@
 #include "engine/math/vector.h"
 #include "engine/physics/collider.h"
 #include "engine/reflect/type_builder.h"
-#include "game/session/destroyable.h"
-#include "game/session/scalable.h"
+#include "game/units/destroyable.h"
+#include "game/units/scalable.h"
 
 namespace flockguard {
 

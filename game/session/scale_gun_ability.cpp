@@ -2,7 +2,7 @@
 
 #include "engine/physics/collider.h"
 #include "engine/reflect/type_builder.h"
-#include "game/session/scalable.h"
+#include "game/units/scalable.h"
 
 namespace flockguard {
 

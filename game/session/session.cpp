@@ -15,7 +15,7 @@
 #include "game/session/camera_controller.h"
 #include "game/session/session_level.h"
 #include "game/session/session_ui.h"
-#include "game/session/session_units.h"
+#include "game/units/session_units.h"
 
 namespace flockguard {
 namespace {

@@ -9,7 +9,7 @@
 #include "engine/physics/rigidbody.h"
 #include "engine/reflect/type_builder.h"
 #include "engine/render/particle_system.h"
-#include "game/session/destroyable.h"
+#include "game/units/destroyable.h"
 
 namespace flockguard {
 

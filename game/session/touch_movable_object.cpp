@@ -3,7 +3,7 @@
 #include "engine/log/log.h"
 #include "engine/physics/rigidbody.h"
 #include "engine/reflect/type_builder.h"
-#include "game/session/changing_visual_object.h"
+#include "game/units/changing_visual_object.h"
 
 namespace flockguard {
 

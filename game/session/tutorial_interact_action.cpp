@@ -2,7 +2,7 @@
 
 #include "engine/log/log.h"
 #include "engine/reflect/type_builder.h"
-#include "game/session/interactable.h"
+#include "game/units/interactable.h"
 
 namespace flockguard {
 

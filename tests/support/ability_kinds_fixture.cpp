@@ -5,7 +5,7 @@
 #include "engine/physics/rigidbody.h"
 #include "engine/render/camera.h"
 #include "engine/render/mesh_renderer.h"
-#include "game/session/path_controller.h"
+#include "game/units/path_controller.h"
 
 namespace flockguard::test {
 

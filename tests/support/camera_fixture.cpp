@@ -5,8 +5,8 @@
 #include "engine/render/camera.h"
 #include "engine/render/primitives.h"
 #include "game/session/session.h"
-#include "game/session/unit.h"
-#include "game/session/unit_info.h"
+#include "game/units/unit.h"
+#include "game/units/unit_info.h"
 
 namespace flockguard::test {
 

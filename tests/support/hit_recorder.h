@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "engine/core/behaviour.h"
-#include "game/session/destroyable.h"
+#include "game/units/destroyable.h"
 
 namespace flockguard::test {
 

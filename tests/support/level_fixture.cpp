@@ -13,11 +13,13 @@
 #include "engine/physics/box_collider.h"
 #include "engine/physics/layer_mask.h"
 #include "engine/physics/layer_settings.h"
-#include "game/session/path_controller.h"
-#include "game/session/path_creator.h"
+#include "engine/physics/rigidbody.h"
+#include "engine/physics/sphere_collider.h"
 #include "game/session/session.h"
-#include "game/session/session_units.h"
-#include "game/session/unit.h"
+#include "game/units/path_controller.h"
+#include "game/units/path_creator.h"
+#include "game/units/session_units.h"
+#include "game/units/unit.h"
 
 namespace flockguard::test {
 namespace {
@@ -136,6 +138,21 @@ engine::GameObject& LevelTest::Box(const std::string& name, const engine::Vector
   collider.set_size(size);
   collider.set_isTrigger(!solid);
   return box;
+}
+
+engine::GameObject& LevelTest::BodyOnLayer(const char* layer) {
+  engine::World::Batch batch(world);
+  engine::GameObject& root = world.CreateGameObject(std::string("Visitor ") + layer);
+  root.transform().set_position({6, 1, 0});
+  root.AddComponent<engine::Rigidbody>().set_isKinematic(true);
+  engine::GameObject& shape = world.CreateGameObject("Shape", &root.transform());
+  shape.set_layer(engine::LayerMask::NameToLayer(layer));
+  shape.AddComponent<engine::SphereCollider>().set_radius(0.3f);
+  return root;
+}
+
+void LevelTest::MoveTo(engine::GameObject& body, const engine::Vector3& place) {
+  body.GetComponent<engine::Rigidbody>()->MovePosition(place);
 }
 
 bool LevelTest::InState(const Unit& unit, const std::string& state) {

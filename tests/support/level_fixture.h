@@ -67,6 +67,10 @@ class LevelTest : public ::testing::Test {
   // A static box volume; a trigger unless `solid`.
   engine::GameObject& Box(const std::string& name, const engine::Vector3& centre,
                           const engine::Vector3& size, bool solid = false, int layer = 0);
+  // A kinematic sphere on `layer` beside the origin, with its collider on a child.
+  engine::GameObject& BodyOnLayer(const char* layer);
+  // Moves such a body to `place` at the next physics step.
+  static void MoveTo(engine::GameObject& body, const engine::Vector3& place);
   // The current state of layer 0 of the animator on `unit`, checked against `state`.
   static bool InState(const Unit& unit, const std::string& state);
   // How many times the level was reported won.

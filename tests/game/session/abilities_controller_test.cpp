@@ -11,9 +11,9 @@
 #include "engine/render/material.h"
 #include "engine/render/renderer.h"
 #include "engine/ui/image.h"
-#include "game/session/changing_visual_object.h"
 #include "game/session/session.h"
 #include "game/session/session_level.h"
+#include "game/units/changing_visual_object.h"
 #include "tests/support/ability_fixture.h"
 
 namespace flockguard::test {

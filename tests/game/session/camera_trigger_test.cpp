@@ -4,8 +4,8 @@
 #include "engine/core/world.h"
 #include "engine/physics/box_collider.h"
 #include "engine/physics/rigidbody.h"
-#include "game/session/unit.h"
-#include "game/session/unit_info.h"
+#include "game/units/unit.h"
+#include "game/units/unit_info.h"
 #include "tests/support/camera_fixture.h"
 
 namespace flockguard::test {

@@ -11,8 +11,8 @@
 #include "engine/reflect/type_builder.h"
 #include "engine/render/renderer.h"
 #include "game/session/explodable.h"
-#include "game/session/path_controller.h"
-#include "game/session/unit.h"
+#include "game/units/path_controller.h"
+#include "game/units/unit.h"
 #include "tests/support/level_fixture.h"
 
 namespace flockguard::test {

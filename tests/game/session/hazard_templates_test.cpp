@@ -22,10 +22,10 @@
 #include "engine/tween/tween_manager.h"
 #include "game/session/explodable.h"
 #include "game/session/saw.h"
-#include "game/session/scalable.h"
 #include "game/session/smasher.h"
-#include "game/session/swat_unit.h"
-#include "game/session/unit.h"
+#include "game/units/scalable.h"
+#include "game/units/swat_unit.h"
+#include "game/units/unit.h"
 
 namespace flockguard::test {
 namespace {

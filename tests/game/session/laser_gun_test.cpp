@@ -10,11 +10,11 @@
 #include "engine/reflect/type_builder.h"
 #include "engine/render/line_renderer.h"
 #include "engine/render/particle_system.h"
-#include "game/session/destroyable.h"
 #include "game/session/laser_beam.h"
 #include "game/session/laser_gun_ability.h"
 #include "game/session/laser_gun_script.h"
-#include "game/session/unit.h"
+#include "game/units/destroyable.h"
+#include "game/units/unit.h"
 #include "tests/support/ability_kinds_fixture.h"
 
 namespace flockguard::test {

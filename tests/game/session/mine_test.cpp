@@ -9,8 +9,8 @@
 #include "engine/render/material.h"
 #include "engine/render/mesh_renderer.h"
 #include "game/session/mine.h"
-#include "game/session/path_controller.h"
-#include "game/session/unit.h"
+#include "game/units/path_controller.h"
+#include "game/units/unit.h"
 #include "tests/support/level_fixture.h"
 
 namespace flockguard::test {

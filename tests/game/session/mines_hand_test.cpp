@@ -12,7 +12,7 @@
 #include "game/session/mine.h"
 #include "game/session/mines_field.h"
 #include "game/session/mines_hand_ability.h"
-#include "game/session/unit.h"
+#include "game/units/unit.h"
 #include "tests/support/ability_kinds_fixture.h"
 
 namespace flockguard::test {

@@ -4,7 +4,7 @@
 #include "engine/math/quaternion.h"
 #include "engine/physics/box_collider.h"
 #include "engine/physics/rigidbody.h"
-#include "game/session/scalable.h"
+#include "game/units/scalable.h"
 #include "tests/support/hit_recorder.h"
 #include "tests/support/level_fixture.h"
 

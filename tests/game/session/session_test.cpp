@@ -8,8 +8,8 @@
 #include "game/persistence/save_system.h"
 #include "game/session/session.h"
 #include "game/session/session_level.h"
-#include "game/session/session_units.h"
-#include "game/session/unit.h"
+#include "game/units/session_units.h"
+#include "game/units/unit.h"
 #include "tests/support/session_fixture.h"
 
 namespace flockguard::test {

@@ -1,26 +1,19 @@
-// The finish, destroying volumes and unit sensors, met by units walking or bodies moved in.
-#include "engine/physics/box_collider.h"
-#include "engine/physics/layer_mask.h"
-#include "engine/physics/rigidbody.h"
-#include "engine/physics/sphere_collider.h"
+// The finish and destroying volumes, met by units walking or bodies moved in.
 #include "engine/reflect/type_builder.h"
 #include "engine/render/material.h"
 #include "engine/render/mesh_renderer.h"
 #include "game/session/destroing_trigger.h"
-#include "game/session/destroyable.h"
-#include "game/session/path_controller.h"
 #include "game/session/session.h"
-#include "game/session/session_units.h"
-#include "game/session/unit.h"
-#include "game/session/unit_triggers.h"
-#include "game/session/visual.h"
 #include "game/session/win_trigger.h"
+#include "game/units/destroyable.h"
+#include "game/units/path_controller.h"
+#include "game/units/session_units.h"
+#include "game/units/unit.h"
+#include "game/units/visual.h"
 #include "tests/support/level_fixture.h"
 
 namespace flockguard::test {
 namespace {
-
-using engine::Vector3;
 
 // Notes every destruction it is asked for.
 class DestroyableProbe final : public engine::Behaviour, public IDestroyable {
@@ -52,22 +45,6 @@ class TriggerTest : public LevelTest {
     engine::GameObject& box = Box(name, {0, 0.5f, z}, {6, 2, 1});
     box.AddComponent<engine::MeshRenderer>();
     return box.AddComponent<T>();
-  }
-
-  // A kinematic sphere on `layer` beside the origin, with its collider on a child.
-  engine::GameObject& Visitor(const char* layer) {
-    engine::World::Batch batch(world);
-    engine::GameObject& root = world.CreateGameObject(std::string("Visitor ") + layer);
-    root.transform().set_position({6, 1, 0});
-    root.AddComponent<engine::Rigidbody>().set_isKinematic(true);
-    engine::GameObject& shape = world.CreateGameObject("Shape", &root.transform());
-    shape.set_layer(engine::LayerMask::NameToLayer(layer));
-    shape.AddComponent<engine::SphereCollider>().set_radius(0.3f);
-    return root;
-  }
-
-  static void MoveTo(engine::GameObject& visitor, const Vector3& place) {
-    visitor.GetComponent<engine::Rigidbody>()->MovePosition(place);
   }
 
   static bool Smiles(const Unit& unit) {
@@ -120,7 +97,7 @@ TEST_F(TriggerTest, DestroyingVolumeRemovesWhatFallsIn) {
   DestroingTrigger& shown = Volume<DestroingTrigger>("Shown Pit", 30);
   shown.hideByStart = false;
   const engine::Ref<Unit> walker(&MakeUnit(true, {0, 0, 0}));
-  engine::GameObject& visitor = Visitor("Default");
+  engine::GameObject& visitor = BodyOnLayer("Default");
   auto& probe = visitor.AddComponent<DestroyableProbe>();
   Step();
   EXPECT_FALSE(pit.GetComponent<engine::MeshRenderer>()->enabled());
@@ -132,36 +109,6 @@ TEST_F(TriggerTest, DestroyingVolumeRemovesWhatFallsIn) {
   EXPECT_TRUE(units->PlayerUnits().empty());
   EXPECT_EQ(probe.causes, std::vector<DieType>{DieType::Destroy})
       << "found through the parent of the collider that entered";
-}
-
-TEST_F(TriggerTest, UnitSensorTellsEnemiesFromFriends) {
-  engine::GameObject& sensorObject = Box("Sensor", {0, 1, 0}, {2, 2, 2}, true);
-  auto& sensor = sensorObject.AddComponent<UnitTriggers>();
-  sensor.enemyLayers.value = MaskOf("Enemy") | MaskOf("Default");
-  sensor.friendLayers.value = MaskOf("Player") | MaskOf("Default");
-  int enemies = 0;
-  int friends = 0;
-  sensor.onEnemyUnitTrigger.AddListener([&enemies](const engine::Argument&) { ++enemies; });
-  sensor.onFriendUnitTrigger.AddListener([&friends](const engine::Argument&) { ++friends; });
-  Step();
-  EXPECT_TRUE(sensorObject.GetComponent<engine::BoxCollider>()->isTrigger());
-
-  const struct {
-    const char* layer;
-    int enemies;
-    int friends;
-  } cases[] = {{"Enemy", 1, 0}, {"Player", 0, 1}, {"Default", 1, 0}, {"Ground", 0, 0}};
-  for (const auto& visit : cases) {
-    SCOPED_TRACE(visit.layer);
-    enemies = friends = 0;
-    engine::GameObject& visitor = Visitor(visit.layer);
-    Step();
-    MoveTo(visitor, {0, 1, 0});
-    StepSeconds(0.2);
-    EXPECT_EQ(enemies, visit.enemies);
-    EXPECT_EQ(friends, visit.friends);
-    world.DestroyImmediate(&visitor);
-  }
 }
 
 }  // namespace

@@ -5,9 +5,9 @@
 
 #include "engine/physics/collider.h"
 #include "engine/render/mesh_renderer.h"
-#include "game/session/path_controller.h"
 #include "game/session/tutorial_trigger.h"
-#include "game/session/unit.h"
+#include "game/units/path_controller.h"
+#include "game/units/unit.h"
 #include "raised_count.h"
 #include "tests/support/level_fixture.h"
 
