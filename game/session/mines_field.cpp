@@ -3,7 +3,7 @@
 #include "engine/core/world.h"
 #include "engine/physics/collider.h"
 #include "engine/reflect/type_builder.h"
-#include "game/session/mine.h"
+#include "game/hazards/mine.h"
 #include "game/units/unit.h"
 
 namespace flockguard {

@@ -6,7 +6,7 @@
 #include "engine/physics/physics_world.h"
 #include "engine/reflect/type_builder.h"
 #include "engine/render/material.h"
-#include "game/session/explodable.h"
+#include "game/hazards/explodable.h"
 #include "game/session/touch_movable_object.h"
 #include "game/units/changing_visual_object.h"
 #include "game/units/unit.h"

@@ -14,6 +14,7 @@
 #include "engine/log/log.h"
 #include "engine/physics/physics_world.h"
 #include "engine/platform/recording_event_sink.h"
+#include "engine/render/mesh_renderer.h"
 #include "engine/tween/tween_manager.h"
 #include "tests/engine/platform/scratch_dir.h"
 
@@ -67,6 +68,13 @@ class LevelTest : public ::testing::Test {
   // A static box volume; a trigger unless `solid`.
   engine::GameObject& Box(const std::string& name, const engine::Vector3& centre,
                           const engine::Vector3& size, bool solid = false, int layer = 0);
+  // A trigger volume across the path at z, shown by a renderer until its `T` decides.
+  template <typename T>
+  T& Volume(const std::string& name, float z) {
+    engine::GameObject& box = Box(name, {0, 0.5f, z}, {6, 2, 1});
+    box.AddComponent<engine::MeshRenderer>();
+    return box.AddComponent<T>();
+  }
   // A kinematic sphere on `layer` beside the origin, with its collider on a child.
   engine::GameObject& BodyOnLayer(const char* layer);
   // Moves such a body to `place` at the next physics step.

@@ -8,7 +8,7 @@
 #include "engine/physics/rigidbody.h"
 #include "engine/render/material.h"
 #include "engine/render/mesh_renderer.h"
-#include "game/session/explodable.h"
+#include "game/hazards/explodable.h"
 #include "game/session/move_hand_ability.h"
 #include "game/session/touch_movable_object.h"
 #include "game/units/changing_visual_object.h"

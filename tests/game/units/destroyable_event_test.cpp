@@ -5,7 +5,7 @@
 #include "engine/anim/animator.h"
 #include "engine/anim/animator_controller.h"
 #include "engine/core/ref.h"
-#include "game/session/explosion.h"
+#include "game/hazards/explosion.h"
 #include "game/units/destroyable_event.h"
 #include "tests/support/level_fixture.h"
 

@@ -1,9 +1,9 @@
-#include "game/session/explodable.h"
+#include "game/hazards/explodable.h"
 
 #include "engine/physics/collision.h"
 #include "engine/physics/rigidbody.h"
 #include "engine/reflect/type_builder.h"
-#include "game/session/explosion.h"
+#include "game/hazards/explosion.h"
 #include "game/units/unit.h"
 
 namespace flockguard {

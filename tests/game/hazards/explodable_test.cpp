@@ -10,7 +10,7 @@
 #include "engine/physics/rigidbody.h"
 #include "engine/reflect/type_builder.h"
 #include "engine/render/renderer.h"
-#include "game/session/explodable.h"
+#include "game/hazards/explodable.h"
 #include "game/units/path_controller.h"
 #include "game/units/unit.h"
 #include "tests/support/level_fixture.h"

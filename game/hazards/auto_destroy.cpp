@@ -1,4 +1,4 @@
-#include "game/session/auto_destroy.h"
+#include "game/hazards/auto_destroy.h"
 
 #include <cmath>
 

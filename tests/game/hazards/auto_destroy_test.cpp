@@ -4,7 +4,7 @@
 #include <limits>
 
 #include "engine/core/time.h"
-#include "game/session/auto_destroy.h"
+#include "game/hazards/auto_destroy.h"
 #include "tests/support/level_fixture.h"
 
 namespace flockguard::test {

@@ -1,4 +1,4 @@
-#include "game/session/explosion.h"
+#include "game/hazards/explosion.h"
 
 #include <vector>
 

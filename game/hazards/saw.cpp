@@ -1,4 +1,4 @@
-#include "game/session/saw.h"
+#include "game/hazards/saw.h"
 
 #include "engine/core/transform.h"
 #include "engine/math/vector.h"

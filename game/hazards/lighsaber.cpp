@@ -1,4 +1,4 @@
-#include "game/session/lighsaber.h"
+#include "game/hazards/lighsaber.h"
 
 #include "engine/core/transform.h"
 #include "engine/core/world.h"

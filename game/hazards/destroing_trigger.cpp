@@ -1,4 +1,4 @@
-#include "game/session/destroing_trigger.h"
+#include "game/hazards/destroing_trigger.h"
 
 #include "engine/physics/collider.h"
 #include "engine/reflect/type_builder.h"

@@ -1,6 +1,6 @@
 // The blade: its trail ring of the last frames, and the cut of a sliceable object it has passed
 // through along the plane it swept.
-#include "game/session/lighsaber.h"
+#include "game/hazards/lighsaber.h"
 
 #include <gtest/gtest.h>
 

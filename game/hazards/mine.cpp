@@ -1,4 +1,4 @@
-#include "game/session/mine.h"
+#include "game/hazards/mine.h"
 
 #include "engine/assets/template.h"
 #include "engine/math/color.h"
@@ -6,7 +6,7 @@
 #include "engine/reflect/type_builder.h"
 #include "engine/render/material.h"
 #include "engine/render/renderer.h"
-#include "game/session/explosion.h"
+#include "game/hazards/explosion.h"
 #include "game/units/unit.h"
 
 namespace flockguard {

@@ -1,4 +1,4 @@
-#include "game/session/smasher.h"
+#include "game/hazards/smasher.h"
 
 #include <vector>
 

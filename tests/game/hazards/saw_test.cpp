@@ -1,5 +1,5 @@
 // Saws: they spin and kill while big enough; shrunk by the scale gun they stop and spare.
-#include "game/session/saw.h"
+#include "game/hazards/saw.h"
 #include "engine/core/transform.h"
 #include "engine/math/quaternion.h"
 #include "engine/physics/box_collider.h"

@@ -1,5 +1,5 @@
 // Smashers: they hang until released, then smash once where they land.
-#include "game/session/smasher.h"
+#include "game/hazards/smasher.h"
 #include "engine/core/transform.h"
 #include "engine/physics/rigidbody.h"
 #include "engine/render/particle_system.h"

@@ -8,7 +8,7 @@
 #include "engine/physics/rigidbody.h"
 #include "engine/render/material.h"
 #include "engine/render/mesh_renderer.h"
-#include "game/session/mine.h"
+#include "game/hazards/mine.h"
 #include "game/units/path_controller.h"
 #include "game/units/unit.h"
 #include "tests/support/level_fixture.h"
