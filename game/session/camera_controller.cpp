@@ -45,6 +45,10 @@ FG_DEFINE_TYPE(CameraController) {
       .Method("TurnOnLookAt", &CameraController::TurnOnLookAt);
 }
 
+void CameraController::Awake() {
+  instance_ = this;
+}
+
 void CameraController::Start() {
   if (!followingPoint)
     followingPoint = &gameObject().world().CreateGameObject("Camera Follow").transform();

@@ -24,6 +24,10 @@ class CameraController final : public engine::Behaviour {
   FG_REFLECTED(CameraController, engine::Behaviour)
 
  public:
+  // The level's controller, the one awake last: unit followers and camera triggers find it here.
+  static CameraController* Instance() { return instance_.get(); }
+
+  void Awake() override;
   void Start() override;
   void Update() override;
   void OnDestroy() override;
@@ -59,6 +63,7 @@ class CameraController final : public engine::Behaviour {
   engine::Ref<CameraPoint> curPoint;
   std::vector<engine::Ref<engine::GameObject>> following;
   bool canCentre = false;
+  static inline engine::Ref<CameraController> instance_;
 };
 
 }  // namespace flockguard

@@ -4,7 +4,6 @@
 
 #include "engine/reflect/type_builder.h"
 #include "game/session/camera_controller.h"
-#include "game/session/session.h"
 
 namespace flockguard {
 
@@ -13,8 +12,7 @@ FG_DEFINE_TYPE(CameraFollower) {
 }
 
 void CameraFollower::Start() {
-  if (const Session* session = Session::Instance())
-    cameraController = session->GetCameraController();
+  cameraController = CameraController::Instance();
 }
 
 void CameraFollower::OnBecameVisible() {

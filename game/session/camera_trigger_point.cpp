@@ -6,7 +6,6 @@
 #include "engine/reflect/type_builder.h"
 #include "game/session/camera_controller.h"
 #include "game/session/camera_point.h"
-#include "game/session/session.h"
 #include "game/units/unit.h"
 #include "game/units/unit_info.h"
 
@@ -35,10 +34,9 @@ void CameraTriggerPoint::OnTriggerEnter(engine::Collider& other) {
   const bool allowed =
       !isPlayerCollider || (unit->GetUnitInfo() != nullptr && unit->GetUnitInfo()->IsPlayerUnit);
   if (allowed) {
-    Session* session = Session::Instance();
-    CameraController* controller = session != nullptr ? session->GetCameraController() : nullptr;
+    CameraController* controller = CameraController::Instance();
     if (controller == nullptr) {
-      engine::Log::Error("CameraTriggerPoint '{}': no session camera controller to move", name());
+      engine::Log::Error("CameraTriggerPoint '{}': no level camera controller to move", name());
     } else if (!point) {
       engine::Log::Error("CameraTriggerPoint '{}' has no station to send the camera to", name());
     } else {
