@@ -9,7 +9,7 @@
 #include "engine/reflect/type_builder.h"
 #include "engine/render/camera.h"
 #include "engine/ui/rect_transform.h"
-#include "game/session/camera_controller.h"
+#include "game/camera/camera_controller.h"
 #include "game/session/session.h"
 #include "game/session/session_ui.h"
 

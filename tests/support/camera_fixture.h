@@ -10,9 +10,9 @@
 #include "engine/render/camera.h"
 #include "engine/render/render_world.h"
 #include "engine/tween/tween_manager.h"
-#include "game/session/camera_controller.h"
-#include "game/session/camera_point.h"
-#include "game/session/camera_trigger_point.h"
+#include "game/camera/camera_controller.h"
+#include "game/camera/camera_point.h"
+#include "game/camera/camera_trigger_point.h"
 #include "tests/engine/math/math_assertions.h"
 #include "tests/support/world_fixture.h"
 

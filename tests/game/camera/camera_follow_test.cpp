@@ -3,7 +3,7 @@
 
 #include "engine/core/world.h"
 #include "engine/render/primitives.h"
-#include "game/session/camera_follower.h"
+#include "game/camera/camera_follower.h"
 #include "tests/support/camera_fixture.h"
 
 namespace flockguard::test {

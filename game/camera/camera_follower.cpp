@@ -1,9 +1,9 @@
-#include "game/session/camera_follower.h"
+#include "game/camera/camera_follower.h"
 
 #include <algorithm>
 
 #include "engine/reflect/type_builder.h"
-#include "game/session/camera_controller.h"
+#include "game/camera/camera_controller.h"
 
 namespace flockguard {
 

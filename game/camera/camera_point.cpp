@@ -1,11 +1,11 @@
-#include "game/session/camera_point.h"
+#include "game/camera/camera_point.h"
 
 #include "engine/core/transform.h"
 #include "engine/log/log.h"
 #include "engine/physics/physics.h"
 #include "engine/reflect/type_builder.h"
 #include "engine/render/camera.h"
-#include "game/session/camera_trigger_point.h"
+#include "game/camera/camera_trigger_point.h"
 
 namespace flockguard {
 

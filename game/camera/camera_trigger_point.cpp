@@ -1,11 +1,11 @@
-#include "game/session/camera_trigger_point.h"
+#include "game/camera/camera_trigger_point.h"
 
 #include "engine/core/world.h"
 #include "engine/log/log.h"
 #include "engine/physics/collider.h"
 #include "engine/reflect/type_builder.h"
-#include "game/session/camera_controller.h"
-#include "game/session/camera_point.h"
+#include "game/camera/camera_controller.h"
+#include "game/camera/camera_point.h"
 #include "game/units/unit.h"
 #include "game/units/unit_info.h"
 

@@ -1,4 +1,4 @@
-#include "game/session/camera_controller.h"
+#include "game/camera/camera_controller.h"
 
 #include <algorithm>
 
@@ -17,8 +17,8 @@
 #include "engine/tween/tween_manager.h"
 #include "engine/tween/tweens.h"
 #include "engine/tween/value_tweens.h"
-#include "game/session/camera_point.h"
-#include "game/session/camera_trigger_point.h"
+#include "game/camera/camera_point.h"
+#include "game/camera/camera_trigger_point.h"
 
 namespace flockguard {
 namespace {
