@@ -62,7 +62,7 @@ void AbilitiesController::SetupAbilities() {
         "AbilitiesController of '{}': no SessionUI set; the abilities get no buttons", name());
     return;
   }
-  ui->SpawnAbilityItems(spawnedAbilities);
+  ui->SpawnAbilityItems(*this);
 }
 
 void AbilitiesController::InitializeAbilities() {

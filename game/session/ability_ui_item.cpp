@@ -9,7 +9,6 @@
 #include "game/session/abilities_controller.h"
 #include "game/session/ability.h"
 #include "game/session/ability_info.h"
-#include "game/session/session.h"
 
 namespace flockguard {
 
@@ -38,7 +37,7 @@ void AbilityUIItem::Start() {
   });
 }
 
-void AbilityUIItem::SetAbility(Ability& shown) {
+void AbilityUIItem::SetAbility(Ability& shown, AbilitiesController& controller) {
   const AbilityInfo* info = shown.GetAbilityInfo().get();
   if (info == nullptr) {
     engine::Log::Error("AbilityUIItem '{}': ability '{}' has no abilityInfo to show", name(),
@@ -46,6 +45,7 @@ void AbilityUIItem::SetAbility(Ability& shown) {
     return;
   }
   ability = &shown;
+  controller_ = &controller;
   if (abilityImage) abilityImage->sprite = info->AbilityIcon;
   if (abilityBgImage) abilityBgImage->color = info->AbilityBGColor;
   if (engine::Slider* slider = bgSlider.get()) {
@@ -59,13 +59,13 @@ void AbilityUIItem::SetAbility(Ability& shown) {
 
 void AbilityUIItem::OnClick() {
   Ability* selected = ability.get();
-  Session* session = Session::Instance();
-  if (selected == nullptr || session == nullptr || session->Abilities() == nullptr) {
+  AbilitiesController* abilities = controller_.get();
+  if (selected == nullptr || abilities == nullptr) {
     engine::Log::Error("AbilityUIItem '{}': {} to select", name(),
-                       selected == nullptr ? "no ability" : "no session with abilities");
+                       selected == nullptr ? "no ability" : "no abilities controller");
     return;
   }
-  session->Abilities()->SelectAbility(selected->GetAbilityInfo());
+  abilities->SelectAbility(selected->GetAbilityInfo());
   onItemClick.Invoke();
 }
 

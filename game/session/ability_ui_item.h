@@ -13,6 +13,7 @@ class Slider;
 
 namespace flockguard {
 
+class AbilitiesController;
 class Ability;
 
 // One button of the ability bar: the ability's icon and colour, its charge on a slider, and an
@@ -26,8 +27,9 @@ class AbilityUIItem final : public engine::Behaviour {
 
   void Start() override;
 
-  // Shows `shown` on this button and makes this its ability's button.
-  void SetAbility(Ability& shown);
+  // Shows `shown` on this button and makes this its ability's button; a click selects it
+  // through `controller`.
+  void SetAbility(Ability& shown, AbilitiesController& controller);
   void OnClick();
   void UpdateChargeUI();
   // The pointing-hand hint, for tutorial steps wired in the scene.
@@ -49,6 +51,7 @@ class AbilityUIItem final : public engine::Behaviour {
 
  private:
   engine::Ref<Ability> ability;
+  engine::Ref<AbilitiesController> controller_;
 };
 
 }  // namespace flockguard

@@ -6,6 +6,7 @@
 #include "engine/core/world.h"
 #include "engine/log/log.h"
 #include "engine/reflect/type_builder.h"
+#include "game/session/abilities_controller.h"
 #include "game/session/ability.h"
 #include "game/session/ability_ui_item.h"
 
@@ -16,11 +17,12 @@ FG_DEFINE_TYPE(SessionUI) {
       .Field("abilityItemTemplate", &SessionUI::abilityItemTemplate);
 }
 
-void SessionUI::SpawnAbilityItems(const std::vector<engine::Ref<Ability>>& abilities) {
+void SessionUI::SpawnAbilityItems(AbilitiesController& controller) {
   for (const engine::Ref<AbilityUIItem>& earlier : spawnedAbilityItems) {
     if (earlier) engine::DestroyImmediate(&earlier->gameObject());
   }
   spawnedAbilityItems.clear();
+  const std::vector<engine::Ref<Ability>>& abilities = controller.SpawnedAbilities();
   if (abilities.empty()) return;
   if (!abilityItemTemplate || !abilitiesContent) {
     engine::Log::Error(
@@ -41,7 +43,7 @@ void SessionUI::SpawnAbilityItems(const std::vector<engine::Ref<Ability>>& abili
       engine::DestroyImmediate(copy);
       return;
     }
-    item->SetAbility(*ability);
+    item->SetAbility(*ability, controller);
     spawnedAbilityItems.emplace_back(item);
   }
 }

@@ -13,7 +13,7 @@ class Transform;
 
 namespace flockguard {
 
-class Ability;
+class AbilitiesController;
 class AbilityUIItem;
 
 // The level's own interface: the ability bar and the template of its buttons.
@@ -21,9 +21,9 @@ class SessionUI final : public engine::Behaviour {
   FG_REFLECTED(SessionUI, engine::Behaviour)
 
  public:
-  // Replaces the buttons of an earlier call with one button per ability, in order, at the end
-  // of the bar.
-  void SpawnAbilityItems(const std::vector<engine::Ref<Ability>>& abilities);
+  // Replaces the buttons of an earlier call with one button per ability of `controller`, in
+  // order, at the end of the bar; a click on one selects its ability through `controller`.
+  void SpawnAbilityItems(AbilitiesController& controller);
   const std::vector<engine::Ref<AbilityUIItem>>& SpawnedAbilityItems() const {
     return spawnedAbilityItems;
   }

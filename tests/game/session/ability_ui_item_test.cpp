@@ -54,7 +54,7 @@ TEST_F(AbilityTest, AnAbilityWithoutInfoIsRefusedAndTheButtonKeepsItsOwn) {
   engine::GameObject& bare = engine::GameObject::Create("Bare Ability");
   auto& ability = bare.AddComponent<RecordingAbility>();
   EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "abilityInfo is not set"));
-  ItemAt(0).SetAbility(ability);
+  ItemAt(0).SetAbility(ability, Controller());
   EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "'Bare Ability' has no abilityInfo"));
   EXPECT_EQ(ItemAt(0).GetAbility(), &AbilityAt(0));
   EXPECT_EQ(ability.GetAbilityUIItem(), nullptr);
