@@ -13,8 +13,6 @@
 #include "game/session/ability.h"
 #include "game/session/ability_info.h"
 #include "game/session/ability_ui_item.h"
-#include "game/session/session.h"
-#include "game/session/session_level.h"
 #include "game/session/session_ui.h"
 #include "game/session/touch_movable_object.h"
 #include "game/slicing/sliceable.h"
@@ -116,7 +114,7 @@ void AbilitiesController::SelectAbility(const std::shared_ptr<AbilityInfo>& info
     }
   }
   prevAbility = currentAbility;
-  Highlight(*info);
+  if (onAbilitySelected) onAbilitySelected(*info);
 }
 
 Ability* AbilitiesController::GetAbilityByInfo(const std::shared_ptr<AbilityInfo>& info) const {
@@ -127,17 +125,12 @@ Ability* AbilitiesController::GetAbilityByInfo(const std::shared_ptr<AbilityInfo
   return nullptr;
 }
 
-void AbilitiesController::Highlight(const AbilityInfo& info) const {
+void AbilitiesController::Highlight(
+    const AbilityInfo& info,
+    const std::vector<engine::Ref<ChangingVisualObject>>& visualObjects) const {
   // The mine hand acts on the ground: whatever is highlighted stays as it is.
   if (info.AbilityType == AbilityType::Mine) return;
-  const Session* session = Session::Instance();
-  const SessionLevel* level = session != nullptr ? session->Level() : nullptr;
-  if (level == nullptr) {
-    engine::Log::Error("AbilitiesController of '{}': no session level to highlight objects in",
-                       name());
-    return;
-  }
-  for (const engine::Ref<ChangingVisualObject>& entry : level->VisualObjects()) {
+  for (const engine::Ref<ChangingVisualObject>& entry : visualObjects) {
     // The list was collected at the start; an object destroyed since ends the walk.
     ChangingVisualObject* visual = entry.get();
     if (visual == nullptr) break;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -20,16 +21,21 @@ class ChangingVisualObject;
 class SessionUI;
 
 // The level's abilities: made from their templates under the level camera, one button each on
-// the bar, and at most one of them active. Selecting one also highlights the level objects it
-// can act on.
+// the bar, and at most one of them active. A selection is told to onAbilitySelected, for the
+// level objects the ability can act on to be highlighted.
 class AbilitiesController final : public engine::Behaviour {
   FG_REFLECTED(AbilitiesController, engine::Behaviour)
 
  public:
   // Replaces the abilities and buttons of an earlier set-up.
   void SetupAbilities();
-  // Activates the abilities made with `info` and deactivates the others.
+  // Activates the abilities made with `info`, deactivates the others, then tells
+  // onAbilitySelected.
   void SelectAbility(const std::shared_ptr<AbilityInfo>& info);
+  // Shakes and redresses those of `visualObjects` an ability like `info` can act on and restores
+  // the others; the mine hand leaves every look as it is.
+  void Highlight(const AbilityInfo& info,
+                 const std::vector<engine::Ref<ChangingVisualObject>>& visualObjects) const;
   // The first ability made with `info`, or null.
   Ability* GetAbilityByInfo(const std::shared_ptr<AbilityInfo>& info) const;
 
@@ -42,10 +48,11 @@ class AbilitiesController final : public engine::Behaviour {
   std::vector<std::shared_ptr<engine::Template>> abilityTemplates;
   // Worn for a moment by the objects the selected ability can act on.
   std::shared_ptr<engine::Material> abilityMaterial;
+  // Set by the session, which knows the level's objects to highlight.
+  std::function<void(const AbilityInfo&)> onAbilitySelected;
 
  private:
   void InitializeAbilities();
-  void Highlight(const AbilityInfo& info) const;
 
   std::vector<engine::Ref<Ability>> spawnedAbilities;
   engine::Ref<Ability> currentAbility;

@@ -57,6 +57,13 @@ void Session::Start() {
     engine::Log::Error("Session on {}: no SessionUnits set; the level cannot be lost",
                        gameObject().name());
   }
+  if (AbilitiesController* controller = abilities.get()) {
+    const engine::Ref<Session> self(this);
+    const engine::Ref<AbilitiesController> told(controller);
+    controller->onAbilitySelected = [self, told](const AbilityInfo& selected) {
+      if (self && told) self->HighlightLevelObjects(*told, selected);
+    };
+  }
   StartSession();
 }
 
@@ -75,6 +82,16 @@ void Session::LoseCheck() {
   if (!units || !units->PlayerUnits().empty()) return;
   engine::PublisherSdk::LevelFinished(ActiveSceneName(), engine::LevelResult::Lose, "", "", "");
   EventManager::Invoke(PopupsEnum::OpenLosePopup);
+}
+
+void Session::HighlightLevelObjects(const AbilitiesController& controller,
+                                    const AbilityInfo& selected) const {
+  if (!sessionLevel) {
+    engine::Log::Error("Session on {}: no SessionLevel set; no level objects to highlight",
+                       gameObject().name());
+    return;
+  }
+  controller.Highlight(selected, sessionLevel->VisualObjects());
 }
 
 void Session::Win() {

@@ -6,6 +6,7 @@
 namespace flockguard {
 
 class AbilitiesController;
+class AbilityInfo;
 class CameraController;
 class SessionLevel;
 class SessionUI;
@@ -46,6 +47,8 @@ class Session final : public engine::Behaviour {
  private:
   void StartSession();
   void LoseCheck();
+  void HighlightLevelObjects(const AbilitiesController& controller,
+                             const AbilityInfo& selected) const;
   void OpenWinPopup();
 
   static inline engine::Ref<Session> instance_;

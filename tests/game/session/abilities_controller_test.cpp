@@ -242,6 +242,15 @@ TEST_F(HighlightTest, TheWalkStopsAtTheFirstObjectDestroyedSinceTheStart) {
   EXPECT_TRUE(Visual("Last Crate").canShake) << "never reached";
 }
 
+TEST_F(HighlightTest, WithoutASessionLevelNothingIsHighlightedAndTheSessionSaysWhy) {
+  StartHighlightLevel();
+  Session::Instance()->sessionLevel = nullptr;
+  Controller().SelectAbility(Info("hand"));
+  EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "no SessionLevel set"));
+  EXPECT_FALSE(Highlighted("Crate"));
+  EXPECT_EQ(Controller().CurrentAbility(), &AbilityAt(0)) << "the selection itself still happens";
+}
+
 TEST_F(HighlightTest, TheLevelCollectsActiveObjectsAtTheStartAndAgainOnGameSetup) {
   StartHighlightLevel(
       Highlightable("Crate", std::string(kBody) + R"({"type": "TouchMovableObject"},)") +
