@@ -8,13 +8,13 @@
 #include "engine/platform/analytics_sdk.h"
 #include "engine/platform/publisher_sdk.h"
 #include "engine/reflect/type_builder.h"
+#include "game/abilities/abilities_controller.h"
+#include "game/abilities/session_ui.h"
 #include "game/camera/camera_controller.h"
 #include "game/framework/event_manager.h"
 #include "game/framework/popups_enum.h"
 #include "game/meta/currency_reward.h"
-#include "game/session/abilities_controller.h"
 #include "game/session/session_level.h"
-#include "game/session/session_ui.h"
 #include "game/units/session_units.h"
 
 namespace flockguard {

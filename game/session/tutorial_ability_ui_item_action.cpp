@@ -5,10 +5,10 @@
 #include "engine/core/game_object.h"
 #include "engine/log/log.h"
 #include "engine/reflect/type_builder.h"
-#include "game/session/abilities_controller.h"
-#include "game/session/ability.h"
-#include "game/session/ability_info.h"
-#include "game/session/ability_ui_item.h"
+#include "game/abilities/abilities_controller.h"
+#include "game/abilities/ability.h"
+#include "game/abilities/ability_info.h"
+#include "game/abilities/ability_ui_item.h"
 #include "game/session/session.h"
 
 namespace flockguard {

@@ -2,7 +2,7 @@
 
 #include "engine/log/log.h"
 #include "engine/reflect/type_builder.h"
-#include "game/session/touch_movable_object.h"
+#include "game/abilities/touch_movable_object.h"
 
 namespace flockguard {
 

@@ -9,9 +9,9 @@
 #include "engine/reflect/type_builder.h"
 #include "engine/render/camera.h"
 #include "engine/ui/rect_transform.h"
+#include "game/abilities/session_ui.h"
 #include "game/camera/camera_controller.h"
 #include "game/session/session.h"
-#include "game/session/session_ui.h"
 
 namespace flockguard::test {
 

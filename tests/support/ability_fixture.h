@@ -6,10 +6,10 @@
 
 #include "engine/input/input.h"
 #include "engine/ui/event_system.h"
-#include "game/session/abilities_controller.h"
-#include "game/session/ability.h"
-#include "game/session/ability_info.h"
-#include "game/session/ability_ui_item.h"
+#include "game/abilities/abilities_controller.h"
+#include "game/abilities/ability.h"
+#include "game/abilities/ability_info.h"
+#include "game/abilities/ability_ui_item.h"
 #include "tests/support/session_fixture.h"
 
 namespace flockguard::test {

@@ -5,8 +5,8 @@
 #include "engine/core/transform.h"
 #include "engine/core/world.h"
 #include "engine/input/input.h"
-#include "game/session/ability.h"
-#include "game/session/ability_info.h"
+#include "game/abilities/ability.h"
+#include "game/abilities/ability_info.h"
 #include "tests/support/level_fixture.h"
 
 namespace engine {

@@ -13,7 +13,7 @@
 #include "engine/physics/rigidbody.h"
 #include "engine/render/mesh_filter.h"
 #include "engine/render/mesh_renderer.h"
-#include "game/session/touch_movable_object.h"
+#include "game/abilities/touch_movable_object.h"
 #include "game/session/tutorial_action_move.h"
 #include "game/session/tutorial_active_state_action.h"
 #include "game/session/tutorial_interact_action.h"

@@ -1,4 +1,4 @@
-#include "game/session/ability_ui_item.h"
+#include "game/abilities/ability_ui_item.h"
 
 #include "engine/log/log.h"
 #include "engine/reflect/type_builder.h"
@@ -6,9 +6,9 @@
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "engine/ui/slider.h"
-#include "game/session/abilities_controller.h"
-#include "game/session/ability.h"
-#include "game/session/ability_info.h"
+#include "game/abilities/abilities_controller.h"
+#include "game/abilities/ability.h"
+#include "game/abilities/ability_info.h"
 
 namespace flockguard {
 

@@ -1,4 +1,4 @@
-#include "game/session/ability.h"
+#include "game/abilities/ability.h"
 
 #include <algorithm>
 
@@ -10,8 +10,8 @@
 #include "engine/physics/physics.h"
 #include "engine/reflect/type_builder.h"
 #include "engine/render/camera.h"
-#include "game/session/ability_info.h"
-#include "game/session/ability_ui_item.h"
+#include "game/abilities/ability_info.h"
+#include "game/abilities/ability_ui_item.h"
 
 namespace flockguard {
 namespace {

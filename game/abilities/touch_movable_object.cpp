@@ -1,4 +1,4 @@
-#include "game/session/touch_movable_object.h"
+#include "game/abilities/touch_movable_object.h"
 
 #include "engine/log/log.h"
 #include "engine/physics/rigidbody.h"

@@ -1,4 +1,4 @@
-#include "game/session/laser_gun_script.h"
+#include "game/abilities/laser_gun_script.h"
 
 #include "engine/anim/animator.h"
 #include "engine/input/primary_pointer.h"

@@ -9,9 +9,9 @@
 #include "engine/physics/rigidbody.h"
 #include "engine/render/material.h"
 #include "engine/render/mesh_renderer.h"
+#include "game/abilities/mines_field.h"
+#include "game/abilities/mines_hand_ability.h"
 #include "game/hazards/mine.h"
-#include "game/session/mines_field.h"
-#include "game/session/mines_hand_ability.h"
 #include "game/units/unit.h"
 #include "tests/support/ability_kinds_fixture.h"
 

@@ -1,4 +1,4 @@
-#include "game/session/ability_info.h"
+#include "game/abilities/ability_info.h"
 
 #include "engine/reflect/type_builder.h"
 #include "engine/render/sprite.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/session/ability.h"
+#include "game/abilities/ability.h"
 
 namespace flockguard {
 

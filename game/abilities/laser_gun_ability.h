@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/core/ref.h"
-#include "game/session/ability.h"
+#include "game/abilities/ability.h"
 
 namespace flockguard {
 

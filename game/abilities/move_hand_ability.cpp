@@ -1,4 +1,4 @@
-#include "game/session/move_hand_ability.h"
+#include "game/abilities/move_hand_ability.h"
 
 #include "engine/core/transform.h"
 #include "engine/core/world.h"
@@ -6,8 +6,8 @@
 #include "engine/physics/physics_world.h"
 #include "engine/reflect/type_builder.h"
 #include "engine/render/material.h"
+#include "game/abilities/touch_movable_object.h"
 #include "game/hazards/explodable.h"
-#include "game/session/touch_movable_object.h"
 #include "game/units/changing_visual_object.h"
 #include "game/units/unit.h"
 

@@ -1,4 +1,4 @@
-#include "game/session/session_ui.h"
+#include "game/abilities/session_ui.h"
 
 #include "engine/assets/instantiate.h"
 #include "engine/assets/template.h"
@@ -6,9 +6,9 @@
 #include "engine/core/world.h"
 #include "engine/log/log.h"
 #include "engine/reflect/type_builder.h"
-#include "game/session/abilities_controller.h"
-#include "game/session/ability.h"
-#include "game/session/ability_ui_item.h"
+#include "game/abilities/abilities_controller.h"
+#include "game/abilities/ability.h"
+#include "game/abilities/ability_ui_item.h"
 
 namespace flockguard {
 

@@ -5,7 +5,7 @@
 
 #include "engine/core/ref.h"
 #include "engine/physics/collision_mask.h"
-#include "game/session/ability.h"
+#include "game/abilities/ability.h"
 
 namespace engine {
 class Collider;

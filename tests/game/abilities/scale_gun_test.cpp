@@ -1,5 +1,5 @@
 // The scale gun changes the scale of the Scalable under the pointer once per frame of drag.
-#include "game/session/scale_gun_ability.h"
+#include "game/abilities/scale_gun_ability.h"
 #include "game/units/scalable.h"
 #include "tests/support/ability_kinds_fixture.h"
 

@@ -1,9 +1,9 @@
-#include "game/session/laser_gun_ability.h"
+#include "game/abilities/laser_gun_ability.h"
 
 #include "engine/core/transform.h"
 #include "engine/physics/collider.h"
 #include "engine/reflect/type_builder.h"
-#include "game/session/laser_beam.h"
+#include "game/abilities/laser_beam.h"
 #include "game/units/destroyable.h"
 
 namespace flockguard {

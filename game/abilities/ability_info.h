@@ -5,7 +5,7 @@
 
 #include "engine/math/color.h"
 #include "engine/reflect/asset.h"
-#include "game/session/ability_type.h"
+#include "game/abilities/ability_type.h"
 
 namespace engine {
 class Sprite;

@@ -1,4 +1,4 @@
-#include "game/session/laser_beam.h"
+#include "game/abilities/laser_beam.h"
 
 #include <algorithm>
 

@@ -1,4 +1,4 @@
-#include "game/session/scale_gun_ability.h"
+#include "game/abilities/scale_gun_ability.h"
 
 #include "engine/physics/collider.h"
 #include "engine/reflect/type_builder.h"

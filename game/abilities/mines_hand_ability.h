@@ -3,7 +3,7 @@
 #include <memory>
 
 #include "engine/core/ref.h"
-#include "game/session/ability.h"
+#include "game/abilities/ability.h"
 
 namespace engine {
 class Template;

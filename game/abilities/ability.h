@@ -7,7 +7,7 @@
 #include "engine/core/ref.h"
 #include "engine/physics/collision_mask.h"
 #include "engine/physics/raycast_hit.h"
-#include "game/session/ability_type.h"
+#include "game/abilities/ability_type.h"
 
 namespace engine {
 class Camera;

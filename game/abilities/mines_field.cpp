@@ -1,4 +1,4 @@
-#include "game/session/mines_field.h"
+#include "game/abilities/mines_field.h"
 
 #include "engine/core/world.h"
 #include "engine/physics/collider.h"

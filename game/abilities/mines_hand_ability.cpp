@@ -1,4 +1,4 @@
-#include "game/session/mines_hand_ability.h"
+#include "game/abilities/mines_hand_ability.h"
 
 #include "engine/assets/instantiate.h"
 #include "engine/assets/template.h"
@@ -8,7 +8,7 @@
 #include "engine/physics/collider.h"
 #include "engine/reflect/type_builder.h"
 #include "engine/render/renderer.h"
-#include "game/session/mines_field.h"
+#include "game/abilities/mines_field.h"
 
 namespace flockguard {
 
