@@ -1,4 +1,4 @@
-#include "game/session/tutorial_ability_ui_item_action.h"
+#include "game/tutorial/tutorial_ability_ui_item_action.h"
 
 #include "engine/assets/instantiate.h"
 #include "engine/assets/template.h"

@@ -1,4 +1,4 @@
-#include "game/session/tutorial_action_move.h"
+#include "game/tutorial/tutorial_action_move.h"
 
 #include "engine/log/log.h"
 #include "engine/reflect/type_builder.h"

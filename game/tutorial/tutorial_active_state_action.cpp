@@ -1,4 +1,4 @@
-#include "game/session/tutorial_active_state_action.h"
+#include "game/tutorial/tutorial_active_state_action.h"
 
 #include "engine/core/game_object.h"
 #include "engine/log/log.h"

@@ -1,4 +1,4 @@
-#include "game/session/tutorial_finger.h"
+#include "game/tutorial/tutorial_finger.h"
 
 #include "engine/anim/animator.h"
 #include "engine/core/game_object.h"

@@ -1,4 +1,4 @@
-#include "game/session/tutorial_trigger.h"
+#include "game/tutorial/tutorial_trigger.h"
 
 #include "engine/core/world.h"
 #include "engine/log/log.h"

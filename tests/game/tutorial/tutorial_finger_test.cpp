@@ -11,7 +11,7 @@
 #include "engine/ui/canvas.h"
 #include "engine/ui/canvas_scaler.h"
 #include "engine/ui/rect_transform.h"
-#include "game/session/tutorial_finger.h"
+#include "game/tutorial/tutorial_finger.h"
 #include "tests/support/ability_kinds_fixture.h"
 
 namespace flockguard::test {

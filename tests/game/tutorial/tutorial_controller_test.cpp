@@ -1,7 +1,7 @@
 // The marker of a tutorial scene: one at a time, the newest.
 #include <gtest/gtest.h>
 
-#include "game/session/tutorial_controller.h"
+#include "game/tutorial/tutorial_controller.h"
 #include "tests/support/level_fixture.h"
 
 namespace flockguard::test {

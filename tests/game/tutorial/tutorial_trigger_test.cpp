@@ -5,7 +5,7 @@
 
 #include "engine/physics/collider.h"
 #include "engine/render/mesh_renderer.h"
-#include "game/session/tutorial_trigger.h"
+#include "game/tutorial/tutorial_trigger.h"
 #include "game/units/path_controller.h"
 #include "game/units/unit.h"
 #include "raised_count.h"

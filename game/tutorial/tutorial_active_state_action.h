@@ -4,7 +4,7 @@
 
 #include "engine/core/callback_list.h"
 #include "engine/core/ref.h"
-#include "game/session/tutorial_action.h"
+#include "game/tutorial/tutorial_action.h"
 
 namespace flockguard {
 

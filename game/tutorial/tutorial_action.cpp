@@ -1,4 +1,4 @@
-#include "game/session/tutorial_action.h"
+#include "game/tutorial/tutorial_action.h"
 
 #include "engine/reflect/type_builder.h"
 

@@ -1,4 +1,4 @@
-#include "game/session/tutorial_controller.h"
+#include "game/tutorial/tutorial_controller.h"
 
 #include "engine/core/world.h"
 #include "engine/reflect/type_builder.h"

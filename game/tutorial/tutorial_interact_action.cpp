@@ -1,4 +1,4 @@
-#include "game/session/tutorial_interact_action.h"
+#include "game/tutorial/tutorial_interact_action.h"
 
 #include "engine/log/log.h"
 #include "engine/reflect/type_builder.h"
