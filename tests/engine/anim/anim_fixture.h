@@ -7,7 +7,7 @@
 #include "engine/anim/animation_system.h"
 #include "engine/anim/animator.h"
 #include "engine/core/time.h"
-#include "tests/support/world_fixture.h"
+#include "tests/support/engine/world_fixture.h"
 
 namespace engine::test {
 

@@ -10,7 +10,7 @@
 #include "engine/assets/json_scene_source.h"
 #include "engine/core/scene_manager.h"
 #include "tests/engine/platform/scratch_dir.h"
-#include "tests/support/world_fixture.h"
+#include "tests/support/engine/world_fixture.h"
 
 namespace engine::test {
 

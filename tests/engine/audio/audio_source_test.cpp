@@ -7,7 +7,7 @@
 #include "engine/core/game_object.h"
 #include "engine/core/time.h"
 #include "tests/engine/platform/scratch_dir.h"
-#include "tests/support/world_fixture.h"
+#include "tests/support/engine/world_fixture.h"
 #include "wav_bytes.h"
 
 namespace engine::test {

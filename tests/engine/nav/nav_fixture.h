@@ -3,7 +3,7 @@
 #include <string>
 
 #include "engine/nav/navigation_world.h"
-#include "tests/support/world_fixture.h"
+#include "tests/support/engine/world_fixture.h"
 
 namespace engine::test {
 

@@ -3,7 +3,7 @@
 #include "engine/physics/box_collider.h"
 #include "engine/physics/physics_world.h"
 #include "engine/physics/rigidbody.h"
-#include "tests/support/world_fixture.h"
+#include "tests/support/engine/world_fixture.h"
 
 namespace engine::test {
 namespace {

@@ -2,7 +2,7 @@
 #include "engine/rx/composite_disposable.h"
 #include "engine/rx/observable.h"
 #include "engine/rx/timer_scheduler.h"
-#include "tests/support/world_fixture.h"
+#include "tests/support/engine/world_fixture.h"
 
 namespace engine::test {
 namespace {

@@ -3,7 +3,7 @@
 #include "../math/math_assertions.h"
 #include "engine/core/time.h"
 #include "engine/tween/tween_manager.h"
-#include "tests/support/world_fixture.h"
+#include "tests/support/engine/world_fixture.h"
 
 namespace engine::test {
 

@@ -14,7 +14,7 @@
 #include "game/session/session.h"
 #include "game/session/session_level.h"
 #include "game/units/changing_visual_object.h"
-#include "tests/support/ability_fixture.h"
+#include "tests/support/game/ability_fixture.h"
 
 namespace flockguard::test {
 namespace {

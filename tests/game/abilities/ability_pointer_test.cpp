@@ -8,7 +8,7 @@
 #include "engine/math/math.h"
 #include "engine/physics/collider.h"
 #include "engine/render/camera.h"
-#include "tests/support/ability_fixture.h"
+#include "tests/support/game/ability_fixture.h"
 
 namespace flockguard::test {
 namespace {

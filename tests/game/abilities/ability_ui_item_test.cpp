@@ -4,7 +4,7 @@
 #include "engine/render/sprite.h"
 #include "engine/ui/image.h"
 #include "engine/ui/slider.h"
-#include "tests/support/ability_fixture.h"
+#include "tests/support/game/ability_fixture.h"
 
 namespace flockguard::test {
 namespace {

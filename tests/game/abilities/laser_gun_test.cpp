@@ -15,7 +15,7 @@
 #include "game/abilities/laser_gun_script.h"
 #include "game/units/destroyable.h"
 #include "game/units/unit.h"
-#include "tests/support/ability_kinds_fixture.h"
+#include "tests/support/game/ability_kinds_fixture.h"
 
 namespace flockguard::test {
 

@@ -13,7 +13,7 @@
 #include "game/abilities/mines_hand_ability.h"
 #include "game/hazards/mine.h"
 #include "game/units/unit.h"
-#include "tests/support/ability_kinds_fixture.h"
+#include "tests/support/game/ability_kinds_fixture.h"
 
 namespace flockguard::test {
 namespace {

@@ -13,7 +13,7 @@
 #include "game/hazards/explodable.h"
 #include "game/units/changing_visual_object.h"
 #include "game/units/unit.h"
-#include "tests/support/ability_kinds_fixture.h"
+#include "tests/support/game/ability_kinds_fixture.h"
 
 namespace flockguard::test {
 namespace {

@@ -1,7 +1,7 @@
 // The scale gun changes the scale of the Scalable under the pointer once per frame of drag.
 #include "game/abilities/scale_gun_ability.h"
 #include "game/units/scalable.h"
-#include "tests/support/ability_kinds_fixture.h"
+#include "tests/support/game/ability_kinds_fixture.h"
 
 namespace flockguard::test {
 namespace {

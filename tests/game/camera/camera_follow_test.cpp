@@ -4,7 +4,7 @@
 #include "engine/core/world.h"
 #include "engine/render/primitives.h"
 #include "game/camera/camera_follower.h"
-#include "tests/support/camera_fixture.h"
+#include "tests/support/game/camera_fixture.h"
 
 namespace flockguard::test {
 namespace {

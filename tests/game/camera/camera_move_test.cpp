@@ -6,7 +6,7 @@
 #include "engine/core/world.h"
 #include "engine/render/camera.h"
 #include "engine/tween/tweens.h"
-#include "tests/support/camera_fixture.h"
+#include "tests/support/game/camera_fixture.h"
 
 namespace flockguard::test {
 namespace {

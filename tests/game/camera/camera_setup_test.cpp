@@ -4,7 +4,7 @@
 #include "engine/core/world.h"
 #include "engine/render/camera.h"
 #include "engine/render/renderer.h"
-#include "tests/support/camera_fixture.h"
+#include "tests/support/game/camera_fixture.h"
 
 namespace flockguard::test {
 namespace {

@@ -6,7 +6,7 @@
 #include "engine/physics/rigidbody.h"
 #include "game/units/unit.h"
 #include "game/units/unit_info.h"
-#include "tests/support/camera_fixture.h"
+#include "tests/support/game/camera_fixture.h"
 
 namespace flockguard::test {
 namespace {

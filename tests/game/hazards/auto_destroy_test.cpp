@@ -5,7 +5,7 @@
 
 #include "engine/core/time.h"
 #include "game/hazards/auto_destroy.h"
-#include "tests/support/level_fixture.h"
+#include "tests/support/game/level_fixture.h"
 
 namespace flockguard::test {
 namespace {

@@ -7,8 +7,8 @@
 #include "game/units/path_controller.h"
 #include "game/units/session_units.h"
 #include "game/units/unit.h"
-#include "tests/support/hit_recorder.h"
-#include "tests/support/level_fixture.h"
+#include "tests/support/game/hit_recorder.h"
+#include "tests/support/game/level_fixture.h"
 
 namespace flockguard::test {
 namespace {

@@ -13,7 +13,7 @@
 #include "game/hazards/explodable.h"
 #include "game/units/path_controller.h"
 #include "game/units/unit.h"
-#include "tests/support/level_fixture.h"
+#include "tests/support/game/level_fixture.h"
 
 namespace flockguard::test {
 namespace {

@@ -11,7 +11,7 @@
 #include "game/hazards/mine.h"
 #include "game/units/path_controller.h"
 #include "game/units/unit.h"
-#include "tests/support/level_fixture.h"
+#include "tests/support/game/level_fixture.h"
 
 namespace flockguard::test {
 namespace {

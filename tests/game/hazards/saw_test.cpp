@@ -5,8 +5,8 @@
 #include "engine/physics/box_collider.h"
 #include "engine/physics/rigidbody.h"
 #include "game/units/scalable.h"
-#include "tests/support/hit_recorder.h"
-#include "tests/support/level_fixture.h"
+#include "tests/support/game/hit_recorder.h"
+#include "tests/support/game/level_fixture.h"
 
 namespace flockguard::test {
 namespace {

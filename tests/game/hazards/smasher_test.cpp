@@ -3,8 +3,8 @@
 #include "engine/core/transform.h"
 #include "engine/physics/rigidbody.h"
 #include "engine/render/particle_system.h"
-#include "tests/support/hit_recorder.h"
-#include "tests/support/level_fixture.h"
+#include "tests/support/game/hit_recorder.h"
+#include "tests/support/game/level_fixture.h"
 
 namespace flockguard::test {
 namespace {

@@ -10,7 +10,7 @@
 #include "game/session/session_level.h"
 #include "game/units/session_units.h"
 #include "game/units/unit.h"
-#include "tests/support/session_fixture.h"
+#include "tests/support/game/session_fixture.h"
 
 namespace flockguard::test {
 namespace {

@@ -6,7 +6,7 @@
 #include "game/units/path_controller.h"
 #include "game/units/unit.h"
 #include "game/units/visual.h"
-#include "tests/support/level_fixture.h"
+#include "tests/support/game/level_fixture.h"
 
 namespace flockguard::test {
 namespace {

@@ -18,8 +18,8 @@
 #include "engine/render/mesh_filter.h"
 #include "engine/render/mesh_renderer.h"
 #include "game/slicing/sliceable.h"
-#include "tests/support/slice_geometry.h"
-#include "tests/support/world_fixture.h"
+#include "tests/support/engine/world_fixture.h"
+#include "tests/support/game/slice_geometry.h"
 
 namespace flockguard::test {
 namespace {

@@ -12,7 +12,7 @@
 
 #include "engine/math/vector.h"
 #include "engine/render/mesh.h"
-#include "tests/support/slice_geometry.h"
+#include "tests/support/game/slice_geometry.h"
 
 namespace flockguard::test {
 namespace {

@@ -6,7 +6,7 @@
 #include "engine/assets/template.h"
 #include "engine/core/transform.h"
 #include "game/tutorial/tutorial_ability_ui_item_action.h"
-#include "tests/support/ability_fixture.h"
+#include "tests/support/game/ability_fixture.h"
 
 namespace flockguard::test {
 namespace {

@@ -2,7 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "game/tutorial/tutorial_controller.h"
-#include "tests/support/level_fixture.h"
+#include "tests/support/game/level_fixture.h"
 
 namespace flockguard::test {
 namespace {

@@ -12,7 +12,7 @@
 #include "engine/ui/canvas_scaler.h"
 #include "engine/ui/rect_transform.h"
 #include "game/tutorial/tutorial_finger.h"
-#include "tests/support/ability_kinds_fixture.h"
+#include "tests/support/game/ability_kinds_fixture.h"
 
 namespace flockguard::test {
 namespace {

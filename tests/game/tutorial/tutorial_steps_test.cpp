@@ -23,8 +23,8 @@
 #include "game/units/interactable.h"
 #include "game/units/scalable.h"
 #include "raised_count.h"
-#include "tests/support/ability_kinds_fixture.h"
-#include "tests/support/slice_geometry.h"
+#include "tests/support/game/ability_kinds_fixture.h"
+#include "tests/support/game/slice_geometry.h"
 
 namespace flockguard::test {
 namespace {

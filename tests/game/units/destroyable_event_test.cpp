@@ -7,7 +7,7 @@
 #include "engine/core/ref.h"
 #include "game/hazards/explosion.h"
 #include "game/units/destroyable_event.h"
-#include "tests/support/level_fixture.h"
+#include "tests/support/game/level_fixture.h"
 
 namespace flockguard::test {
 namespace {

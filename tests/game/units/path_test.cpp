@@ -5,7 +5,7 @@
 #include "engine/render/line_renderer.h"
 #include "game/units/path_controller.h"
 #include "game/units/path_creator.h"
-#include "tests/support/level_fixture.h"
+#include "tests/support/game/level_fixture.h"
 
 namespace flockguard::test {
 namespace {

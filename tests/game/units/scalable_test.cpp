@@ -7,7 +7,7 @@
 #include "game/units/scalable.h"
 #include "game/units/unit.h"
 #include "game/units/unit_info.h"
-#include "tests/support/ability_kinds_fixture.h"
+#include "tests/support/game/ability_kinds_fixture.h"
 
 namespace flockguard::test {
 namespace {

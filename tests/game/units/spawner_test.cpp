@@ -11,7 +11,7 @@
 #include "game/units/spawner.h"
 #include "game/units/spawner_trigger.h"
 #include "game/units/unit.h"
-#include "tests/support/level_fixture.h"
+#include "tests/support/game/level_fixture.h"
 
 namespace flockguard::test {
 namespace {

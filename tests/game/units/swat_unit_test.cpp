@@ -10,7 +10,7 @@
 #include "game/units/scalable.h"
 #include "game/units/swat_unit.h"
 #include "game/units/unit.h"
-#include "tests/support/level_fixture.h"
+#include "tests/support/game/level_fixture.h"
 
 namespace flockguard::test {
 namespace {

@@ -11,7 +11,7 @@
 #include "engine/tween/tweens.h"
 #include "game/units/path_controller.h"
 #include "game/units/session_units.h"
-#include "tests/support/level_fixture.h"
+#include "tests/support/game/level_fixture.h"
 
 namespace flockguard::test {
 namespace {

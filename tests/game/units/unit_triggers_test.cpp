@@ -1,7 +1,7 @@
 // Unit sensors: who enters tells enemies from friends by layer.
 #include "game/units/unit_triggers.h"
 #include "engine/physics/box_collider.h"
-#include "tests/support/level_fixture.h"
+#include "tests/support/game/level_fixture.h"
 
 namespace flockguard::test {
 namespace {

@@ -9,7 +9,7 @@
 #include "game/persistence/save_system.h"
 #include "game/units/unit.h"
 #include "game/units/wolf_killer.h"
-#include "tests/support/level_fixture.h"
+#include "tests/support/game/level_fixture.h"
 
 namespace flockguard::test {
 namespace {

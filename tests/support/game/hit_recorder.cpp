@@ -1,4 +1,4 @@
-#include "tests/support/hit_recorder.h"
+#include "tests/support/game/hit_recorder.h"
 
 #include "engine/reflect/type_builder.h"
 

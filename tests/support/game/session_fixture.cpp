@@ -1,4 +1,4 @@
-#include "tests/support/session_fixture.h"
+#include "tests/support/game/session_fixture.h"
 
 #include <fmt/format.h>
 

@@ -7,7 +7,7 @@
 #include "engine/input/input.h"
 #include "game/abilities/ability.h"
 #include "game/abilities/ability_info.h"
-#include "tests/support/level_fixture.h"
+#include "tests/support/game/level_fixture.h"
 
 namespace engine {
 class Camera;

@@ -1,4 +1,4 @@
-#include "tests/support/ability_kinds_fixture.h"
+#include "tests/support/game/ability_kinds_fixture.h"
 
 #include <stdexcept>
 

@@ -1,4 +1,4 @@
-#include "tests/support/world_fixture.h"
+#include "tests/support/engine/world_fixture.h"
 
 #include "engine/reflect/type_builder.h"
 

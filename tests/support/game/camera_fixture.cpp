@@ -1,4 +1,4 @@
-#include "tests/support/camera_fixture.h"
+#include "tests/support/game/camera_fixture.h"
 
 #include "engine/physics/box_collider.h"
 #include "engine/physics/rigidbody.h"

@@ -10,7 +10,7 @@
 #include "game/abilities/ability.h"
 #include "game/abilities/ability_info.h"
 #include "game/abilities/ability_ui_item.h"
-#include "tests/support/session_fixture.h"
+#include "tests/support/game/session_fixture.h"
 
 namespace flockguard::test {
 

@@ -1,4 +1,4 @@
-#include "tests/support/level_fixture.h"
+#include "tests/support/game/level_fixture.h"
 
 #include <fmt/format.h>
 

@@ -1,4 +1,4 @@
-#include "tests/support/ability_fixture.h"
+#include "tests/support/game/ability_fixture.h"
 
 #include <fmt/format.h>
 
