@@ -30,7 +30,7 @@
 #include "engine/render/render_world.h"
 #include "engine/tween/tween_manager.h"
 #include "game/session/session.h"
-#include "game/session/session_units.h"
+#include "game/units/session_units.h"
 #include "ratio_reporter.h"
 
 namespace {

@@ -11,7 +11,7 @@
 
 #include "engine/math/plane.h"
 #include "engine/render/mesh.h"
-#include "game/session/slices_metadata.h"
+#include "game/slicing/slices_metadata.h"
 #include "ratio_reporter.h"
 
 namespace {

@@ -8,15 +8,14 @@
 #include "engine/platform/analytics_sdk.h"
 #include "engine/platform/publisher_sdk.h"
 #include "engine/reflect/type_builder.h"
+#include "game/abilities/abilities_controller.h"
+#include "game/abilities/session_ui.h"
+#include "game/camera/camera_controller.h"
 #include "game/framework/event_manager.h"
 #include "game/framework/popups_enum.h"
 #include "game/meta/currency_reward.h"
-#include "game/session/abilities_controller.h"
-#include "game/session/camera_controller.h"
-#include "game/session/path_controller.h"
 #include "game/session/session_level.h"
-#include "game/session/session_ui.h"
-#include "game/session/session_units.h"
+#include "game/units/session_units.h"
 
 namespace flockguard {
 namespace {
@@ -49,7 +48,6 @@ void Session::Awake() {
 }
 
 void Session::Start() {
-  pathController = PathController::Instance();
   if (units) {
     const engine::Ref<Session> self(this);
     units->onPlayerUnitsChange.AddListener([self](const engine::Argument&) {
@@ -58,6 +56,13 @@ void Session::Start() {
   } else {
     engine::Log::Error("Session on {}: no SessionUnits set; the level cannot be lost",
                        gameObject().name());
+  }
+  if (AbilitiesController* controller = abilities.get()) {
+    const engine::Ref<Session> self(this);
+    const engine::Ref<AbilitiesController> told(controller);
+    controller->onAbilitySelected = [self, told](const AbilityInfo& selected) {
+      if (self && told) self->HighlightLevelObjects(*told, selected);
+    };
   }
   StartSession();
 }
@@ -77,6 +82,16 @@ void Session::LoseCheck() {
   if (!units || !units->PlayerUnits().empty()) return;
   engine::PublisherSdk::LevelFinished(ActiveSceneName(), engine::LevelResult::Lose, "", "", "");
   EventManager::Invoke(PopupsEnum::OpenLosePopup);
+}
+
+void Session::HighlightLevelObjects(const AbilitiesController& controller,
+                                    const AbilityInfo& selected) const {
+  if (!sessionLevel) {
+    engine::Log::Error("Session on {}: no SessionLevel set; no level objects to highlight",
+                       gameObject().name());
+    return;
+  }
+  controller.Highlight(selected, sessionLevel->VisualObjects());
 }
 
 void Session::Win() {

@@ -6,8 +6,8 @@
 namespace flockguard {
 
 class AbilitiesController;
+class AbilityInfo;
 class CameraController;
-class PathController;
 class SessionLevel;
 class SessionUI;
 class SessionUnits;
@@ -31,7 +31,6 @@ class Session final : public engine::Behaviour {
   void TimeResume();
   void TimeHalf();
 
-  PathController* GetPathController() const { return pathController.get(); }
   CameraController* GetCameraController() const { return cameraController.get(); }
   SessionUI* UI() const { return ui.get(); }
   SessionUnits* Units() const { return units.get(); }
@@ -48,9 +47,10 @@ class Session final : public engine::Behaviour {
  private:
   void StartSession();
   void LoseCheck();
+  void HighlightLevelObjects(const AbilitiesController& controller,
+                             const AbilityInfo& selected) const;
   void OpenWinPopup();
 
-  engine::Ref<PathController> pathController;
   static inline engine::Ref<Session> instance_;
 };
 

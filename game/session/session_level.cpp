@@ -8,7 +8,7 @@
 #include "engine/core/world.h"
 #include "engine/reflect/type_builder.h"
 #include "game/persistence/save_system.h"
-#include "game/session/changing_visual_object.h"
+#include "game/units/changing_visual_object.h"
 
 namespace flockguard {
 

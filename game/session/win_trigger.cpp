@@ -5,7 +5,7 @@
 #include "engine/reflect/type_builder.h"
 #include "engine/render/renderer.h"
 #include "game/session/session.h"
-#include "game/session/unit.h"
+#include "game/units/unit.h"
 
 namespace flockguard {
 

@@ -4,10 +4,10 @@
 #include <string>
 #include <vector>
 
-#include "../core/world_fixture.h"
 #include "engine/anim/animation_system.h"
 #include "engine/anim/animator.h"
 #include "engine/core/time.h"
+#include "tests/support/engine/world_fixture.h"
 
 namespace engine::test {
 

@@ -10,7 +10,7 @@
 #include "engine/reflect/asset.h"
 #include "engine/reflect/codecs.h"
 #include "engine/reflect/enum_table.h"
-#include "tests/engine/core/world_fixture.h"
+#include "tests/support/engine/world_fixture.h"
 
 namespace engine::test {
 

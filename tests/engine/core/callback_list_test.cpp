@@ -3,7 +3,7 @@
 #include "engine/reflect/read_context.h"
 #include "engine/reflect/reference_resolver.h"
 #include "engine/reflect/type_builder.h"
-#include "world_fixture.h"
+#include "tests/support/engine/world_fixture.h"
 
 namespace engine::test {
 

@@ -1,5 +1,5 @@
 // The order of callbacks for creation, activation, deactivation and destruction.
-#include "world_fixture.h"
+#include "tests/support/engine/world_fixture.h"
 
 namespace engine::test {
 namespace {

@@ -1,6 +1,6 @@
 #include "engine/core/time.h"
 #include "engine/reflect/type_builder.h"
-#include "world_fixture.h"
+#include "tests/support/engine/world_fixture.h"
 
 namespace engine::test {
 namespace {

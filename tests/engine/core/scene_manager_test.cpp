@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "engine/core/time.h"
-#include "world_fixture.h"
+#include "tests/support/engine/world_fixture.h"
 
 namespace engine::test {
 namespace {

@@ -1,6 +1,6 @@
 #include "engine/core/transform.h"
 
-#include "world_fixture.h"
+#include "tests/support/engine/world_fixture.h"
 
 namespace engine::test {
 namespace {

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "engine/input/input.h"
-#include "tests/engine/core/world_fixture.h"
+#include "tests/support/engine/world_fixture.h"
 
 namespace engine::test {
 

@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "../core/world_fixture.h"
 #include "engine/nav/navigation_world.h"
+#include "tests/support/engine/world_fixture.h"
 
 namespace engine::test {
 

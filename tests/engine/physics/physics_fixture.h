@@ -3,12 +3,12 @@
 #include <string>
 #include <vector>
 
-#include "../core/world_fixture.h"
 #include "engine/physics/box_collider.h"
 #include "engine/physics/collision.h"
 #include "engine/physics/physics_world.h"
 #include "engine/physics/rigidbody.h"
 #include "engine/physics/sphere_collider.h"
+#include "tests/support/engine/world_fixture.h"
 
 namespace engine::test {
 

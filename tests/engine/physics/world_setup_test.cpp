@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
-#include "../core/world_fixture.h"
 #include "engine/physics/box_collider.h"
 #include "engine/physics/physics_world.h"
 #include "engine/physics/rigidbody.h"
+#include "tests/support/engine/world_fixture.h"
 
 namespace engine::test {
 namespace {

@@ -7,7 +7,7 @@
 #include "engine/math/quaternion.h"
 #include "engine/render/camera.h"
 #include "engine/render/screen.h"
-#include "tests/engine/core/world_fixture.h"
+#include "tests/support/engine/world_fixture.h"
 
 namespace engine {
 namespace {

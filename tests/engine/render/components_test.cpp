@@ -10,7 +10,7 @@
 #include "engine/render/primitives.h"
 #include "engine/render/render_world.h"
 #include "engine/render/screen.h"
-#include "tests/engine/core/world_fixture.h"
+#include "tests/support/engine/world_fixture.h"
 
 namespace engine {
 namespace {

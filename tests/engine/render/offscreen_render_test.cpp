@@ -16,7 +16,7 @@
 #include "engine/render/primitives.h"
 #include "engine/render/render_settings.h"
 #include "engine/render/screenshot.h"
-#include "tests/engine/core/world_fixture.h"
+#include "tests/support/engine/world_fixture.h"
 
 namespace engine {
 namespace {

@@ -1,8 +1,8 @@
-#include "../core/world_fixture.h"
 #include "engine/core/time.h"
 #include "engine/rx/composite_disposable.h"
 #include "engine/rx/observable.h"
 #include "engine/rx/timer_scheduler.h"
+#include "tests/support/engine/world_fixture.h"
 
 namespace engine::test {
 namespace {

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "../core/world_fixture.h"
 #include "../math/math_assertions.h"
 #include "engine/core/time.h"
 #include "engine/tween/tween_manager.h"
+#include "tests/support/engine/world_fixture.h"
 
 namespace engine::test {
 

@@ -8,7 +8,7 @@
 #include "engine/ui/event_system.h"
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
-#include "tests/engine/core/world_fixture.h"
+#include "tests/support/engine/world_fixture.h"
 
 namespace engine::test {
 

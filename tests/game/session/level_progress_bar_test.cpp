@@ -6,7 +6,7 @@
 #include "game/session/level_progress_bar.h"
 #include "game/session/level_progress_bar_point.h"
 #include "game/session/level_progress_bar_settings.h"
-#include "session_fixture.h"
+#include "tests/support/game/session_fixture.h"
 
 namespace flockguard::test {
 namespace {

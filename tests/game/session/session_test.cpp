@@ -8,9 +8,9 @@
 #include "game/persistence/save_system.h"
 #include "game/session/session.h"
 #include "game/session/session_level.h"
-#include "game/session/session_units.h"
-#include "game/session/unit.h"
-#include "session_fixture.h"
+#include "game/units/session_units.h"
+#include "game/units/unit.h"
+#include "tests/support/game/session_fixture.h"
 
 namespace flockguard::test {
 namespace {

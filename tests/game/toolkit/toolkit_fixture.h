@@ -6,7 +6,7 @@
 #include "engine/anim/animation_system.h"
 #include "engine/rx/timer_scheduler.h"
 #include "engine/tween/tween_manager.h"
-#include "tests/engine/core/world_fixture.h"
+#include "tests/support/engine/world_fixture.h"
 
 namespace flockguard::test {
 

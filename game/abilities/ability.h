@@ -1,0 +1,84 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+
+#include "engine/core/behaviour.h"
+#include "engine/core/ref.h"
+#include "engine/physics/collision_mask.h"
+#include "engine/physics/raycast_hit.h"
+#include "game/abilities/ability_type.h"
+
+namespace engine {
+class Camera;
+}
+
+namespace flockguard {
+
+class AbilityInfo;
+class AbilityUIItem;
+
+// What the ability kinds share: activation, the pointer turned into press, drag and release (or
+// finger rotation), ray casts from the pointer or the ability's object, and the charge that
+// drains while in use and refills at rest. Only an active ability acts.
+class Ability : public engine::Behaviour {
+  FG_REFLECTED(Ability, engine::Behaviour)
+
+ public:
+  void OnEnable() override;
+  void OnDisable() override;
+  void Update() override;
+
+  const std::shared_ptr<AbilityInfo>& GetAbilityInfo() const { return abilityInfo; }
+  engine::Camera* AbilityCamera() const { return abilityCamera.get(); }
+  void SetAbilityCamera(engine::Camera* camera);
+  AbilityUIItem* GetAbilityUIItem() const { return abilityUIItem.get(); }
+  void SetAbilityUIItem(AbilityUIItem* item);
+  float CurrentCharge() const { return currentCharge; }
+  void SetCurrentCharge(float charge);
+  bool CanUseAbility() const;
+  bool ChargeIsFull() const;
+
+  virtual void MousePointDownMove();
+  virtual void MousePointDragMove();
+  virtual void MousePointUpMove();
+  virtual void DeltaDownMove();
+  virtual void DeltaUpMove();
+
+  // No collider in the hit when nothing was hit.
+  engine::RaycastHit GetHitInPointFromMouse(const engine::CollisionMask& hitLayer) const;
+  engine::RaycastHit GetHitInPointFromMouse(float range) const;
+  engine::RaycastHit GetHitInPoint(const engine::CollisionMask& hitLayer) const;
+
+  std::shared_ptr<AbilityInfo> abilityInfo;
+  engine::Ref<engine::GameObject> abilityObject;
+  engine::Ref<engine::GameObject> abilityEffect;
+  AbilityMoveType moveType = AbilityMoveType::MousePoint;
+  engine::CollisionMask abilityLayers;
+  engine::CollisionMask defaultLayers;
+  float rotateSpeed = 0.2f;
+  float maxHoldTime = 3;
+  float maxWithoutHoldTime = 3;
+
+ protected:
+  Ability() = default;
+
+  engine::RaycastHit hit;
+  bool abilityUse = false;
+
+ private:
+  void HandlePointer();
+  void UpdateCharge(float frameTime);
+  float FullCharge() const;
+  float ChargeDecrease() const;
+  float ChargeIncrease() const;
+  engine::RaycastHit PointerRay(float length, std::uint32_t layers) const;
+
+  engine::Ref<engine::Camera> abilityCamera;
+  engine::Ref<AbilityUIItem> abilityUIItem;
+  float currentCharge = 0;
+  float timeHoldTouch = 0;
+  float timeWithoutHoldTouch = 0;
+};
+
+}  // namespace flockguard

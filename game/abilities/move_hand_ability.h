@@ -1,0 +1,61 @@
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include "engine/core/ref.h"
+#include "engine/physics/collision_mask.h"
+#include "game/abilities/ability.h"
+
+namespace engine {
+class Collider;
+class Material;
+class Transform;
+}  // namespace engine
+
+namespace flockguard {
+
+class TouchMovableObject;
+class Unit;
+
+// The hand: pressed on a hostile unit it grabs it and hostile units around it (never player
+// units), pressed on a movable object it takes that; what it holds follows the pointer over the
+// level at the height it was taken, and falls (or stays) when let go.
+class MoveHandAbility final : public Ability {
+  FG_REFLECTED(MoveHandAbility, Ability)
+
+ public:
+  void Start() override;
+  void OnDestroy() override;
+
+  void MousePointDownMove() override;
+  void MousePointDragMove() override;
+  void MousePointUpMove() override;
+  void DeltaDownMove() override;
+  void DeltaUpMove() override;
+
+  TouchMovableObject* MovableObject() const { return movableObject.get(); }
+  const std::vector<engine::Ref<Unit>>& CatchedUnits() const { return catchedUnits; }
+  engine::GameObject* CatchParent() const { return catchParent.get(); }
+
+  std::shared_ptr<engine::Material> moveMaterial;
+  float catchUnitsRadius = 2;
+  int maxCatchedUnits = 3;
+  engine::CollisionMask catchLayers;
+
+ private:
+  void CatchUnitsAround(const engine::Vector3& centre);
+  void ReleaseUnits();
+  void Take(TouchMovableObject& object);
+  // Lets the held object go; `armed` leaves it able to blow up on hostile units it lands on.
+  void Drop(bool armed);
+  // Over the hit, at the height the thing already has.
+  static void MoveOver(engine::Transform& carried, const engine::Vector3& point);
+
+  engine::Ref<TouchMovableObject> movableObject;
+  std::vector<engine::Ref<Unit>> catchedUnits;
+  engine::Ref<engine::GameObject> catchParent;
+  std::vector<engine::Collider*> nearby_;  // reused by every grab
+};
+
+}  // namespace flockguard

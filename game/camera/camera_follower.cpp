@@ -1,0 +1,31 @@
+#include "game/camera/camera_follower.h"
+
+#include <algorithm>
+
+#include "engine/reflect/type_builder.h"
+#include "game/camera/camera_controller.h"
+
+namespace flockguard {
+
+FG_DEFINE_TYPE(CameraFollower) {
+  type.Field("cameraController", &CameraFollower::cameraController);
+}
+
+void CameraFollower::Start() {
+  cameraController = CameraController::Instance();
+}
+
+void CameraFollower::OnBecameVisible() {
+  // A body made during a frame can be seen before its Start runs.
+  if (!cameraController) Start();
+  if (cameraController) cameraController->Following().emplace_back(&gameObject());
+}
+
+void CameraFollower::OnBecameInvisible() {
+  if (!cameraController) return;
+  auto& following = cameraController->Following();
+  auto found = std::find(following.begin(), following.end(), &gameObject());
+  if (found != following.end()) following.erase(found);
+}
+
+}  // namespace flockguard

@@ -1,0 +1,25 @@
+#include "game/hazards/auto_destroy.h"
+
+#include <cmath>
+
+#include "engine/core/world.h"
+#include "engine/log/log.h"
+#include "engine/reflect/type_builder.h"
+
+namespace flockguard {
+
+FG_DEFINE_TYPE(AutoDestroy) {
+  type.Field("_delay", &AutoDestroy::_delay);
+}
+
+void AutoDestroy::Start() {
+  float delay = _delay;
+  if (!std::isfinite(delay) || delay < 0) {
+    engine::Log::Warning("AutoDestroy on '{}': _delay {} is not a time; destroyed at once",
+                         gameObject().name(), delay);
+    delay = 0;
+  }
+  engine::Destroy(&gameObject(), delay);
+}
+
+}  // namespace flockguard

@@ -1,0 +1,44 @@
+#pragma once
+
+#include <memory>
+
+#include "engine/core/callback_list.h"
+#include "engine/core/ref.h"
+#include "game/tutorial/tutorial_action.h"
+
+namespace engine {
+class Template;
+}
+
+namespace flockguard {
+
+class AbilityInfo;
+class AbilityUIItem;
+
+// Waits for a click on the bar button of one ability, with a click hint shown on the button
+// until then.
+class TutorialAbilityUIItemAction final : public TutorialAction {
+  FG_REFLECTED(TutorialAbilityUIItemAction, TutorialAction)
+
+ public:
+  // Finds the button of the session's ability made with `abilityInfo`, listens to its clicks and
+  // puts the hint on it (one hint, however often it is called).
+  void StartActions() override;
+  void OnClick();
+  void OnDestroy() override;
+
+  std::shared_ptr<AbilityInfo> abilityInfo;
+  std::shared_ptr<engine::Template> clickTemplate;
+  engine::CallbackList onItemClick;
+  engine::Ref<AbilityUIItem> abilityItem;
+  engine::Ref<engine::GameObject> newClick;
+
+ private:
+  AbilityUIItem* FindItem() const;
+  void StopListening();
+
+  engine::Ref<AbilityUIItem> listenedItem_;
+  int clickListener_ = 0;
+};
+
+}  // namespace flockguard

@@ -1,0 +1,49 @@
+#include "game/units/session_units.h"
+
+#include <algorithm>
+
+#include "engine/reflect/type_builder.h"
+#include "game/units/unit.h"
+#include "game/units/unit_info.h"
+
+namespace flockguard {
+
+FG_DEFINE_TYPE(SessionUnits) {
+  type.Field("onPlayerUnitsChange", &SessionUnits::onPlayerUnitsChange);
+}
+
+void SessionUnits::Awake() {
+  instance_ = this;
+}
+
+void SessionUnits::SetPlayerUnit(Unit& unit) {
+  const auto known =
+      std::find_if(playerUnits.begin(), playerUnits.end(),
+                   [&unit](const engine::Ref<Unit>& entry) { return entry == &unit; });
+  if (known != playerUnits.end()) {
+    if (!unit.IsPlayerUnit() || unit.IsDestroy()) playerUnits.erase(known);
+  } else if (unit.IsPlayerUnit()) {
+    playerUnits.emplace_back(&unit);
+    const engine::Ref<SessionUnits> self(this);
+    unit.onDie.AddListener([self](const engine::Argument&) {
+      if (self) self->UpdatePlayerUnitsList();
+    });
+  }
+  onPlayerUnitsChange.Invoke();
+}
+
+void SessionUnits::UpdatePlayerUnitsList() {
+  // The change is announced after every entry looked at, so listeners may see the list shrink
+  // step by step; an index walk survives them changing it meanwhile.
+  for (std::size_t i = 0; i < playerUnits.size();) {
+    const Unit* unit = playerUnits[i].get();
+    if (unit == nullptr || unit->IsDestroy()) {
+      playerUnits.erase(playerUnits.begin() + static_cast<std::ptrdiff_t>(i));
+    } else {
+      ++i;
+    }
+    onPlayerUnitsChange.Invoke();
+  }
+}
+
+}  // namespace flockguard

@@ -1,0 +1,100 @@
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include "engine/core/behaviour.h"
+#include "engine/core/callback_list.h"
+#include "engine/core/ref.h"
+#include "engine/math/types.h"
+#include "engine/physics/collision_mask.h"
+#include "engine/tween/tween_handle.h"
+#include "game/units/destroyable.h"
+
+namespace engine {
+class Collider;
+class Material;
+class Renderer;
+class Rigidbody;
+class Template;
+class Transform;
+}  // namespace engine
+
+namespace flockguard {
+
+class PathController;
+class Scalable;
+class UnitAnimations;
+class UnitInfo;
+class Visual;
+
+// A little character of the level. Player units walk the path from point to point; hostile
+// units search for victims around them, run at them and kill them. While its body is kinematic
+// (held by the hand, or lying dead) it neither walks nor searches.
+class Unit final : public engine::Behaviour, public IDestroyable {
+  FG_REFLECTED(Unit, engine::Behaviour)
+
+ public:
+  Unit();
+
+  void Awake() override;
+  void Start() override;
+  void Update() override;
+  void OnDestroy() override;
+
+  bool IsDestroy() const override { return isDestroy_; }
+  void set_IsDestroy(bool destroyed) override { isDestroy_ = destroyed; }
+  void WhenDestroy(DieType type) override;
+
+  void Catch();
+  void Uncatch();
+  void SetWin();
+  void SetUnitProperties(std::shared_ptr<UnitInfo> info);
+  void SetSpeedByScale();
+
+  const std::shared_ptr<UnitInfo>& GetUnitInfo() const { return unitInfo; }
+  bool IsPlayerUnit() const;
+  const engine::Vector3& TargetPos() const { return targetPos; }
+  float speed() const { return speed_; }
+
+  // Raised when the unit dies; code adds listeners, designers may wire calls.
+  engine::CallbackList onDie;
+
+  std::shared_ptr<UnitInfo> unitInfo;
+  engine::Ref<UnitAnimations> anim;
+  engine::CollisionMask groundLayer;
+  engine::Ref<engine::Transform> groundCheck;
+  float groundCheckDistance = 0.4f;
+  engine::Ref<engine::Renderer> render;
+  std::shared_ptr<engine::Material> burntMaterial;
+  std::shared_ptr<engine::Template> dieParticle;
+  engine::Vector3 dieParticleOffsetY{0, 0, 0};
+  engine::Ref<Visual> visual;
+  // Set when the unit can be made larger or smaller; its speed follows the scale.
+  engine::Ref<Scalable> scalable;
+
+ private:
+  bool GroundCheck() const;
+  void SetTargetPos(const engine::Vector3& point);
+  void RunToTarget();
+  void CheckUnitsAround(std::uint32_t mask);
+  void SpawnDieParticle();
+  // Where the body is, counting a move asked for since the last physics step: frames without a
+  // step would otherwise lose their share of the walk.
+  engine::Vector3 CurrentPosition() const;
+
+  engine::Ref<engine::Rigidbody> rb;
+  engine::Vector3 targetPos{0, 0, 0};
+  engine::Ref<Unit> unitTarget;
+  engine::Ref<PathController> path;
+  float speed_ = 0;
+  bool isDestroy_ = false;
+
+  engine::TweenHandle turn_;
+  std::vector<engine::Collider*> nearby_;  // reused by every search
+  engine::Vector3 pendingMove_{0, 0, 0};
+  double pendingMoveFixedTime_ = -1;
+  bool hasPendingMove_ = false;
+};
+
+}  // namespace flockguard

@@ -1,0 +1,19 @@
+#include "game/units/visual.h"
+
+#include "engine/reflect/type_builder.h"
+#include "engine/render/material.h"
+#include "engine/render/renderer.h"
+
+namespace flockguard {
+
+FG_DEFINE_TYPE(Visual) {
+  type.Field("_faceRenderer", &Visual::_faceRenderer)
+      .Field("_smileyFaceMaterial", &Visual::_smileyFaceMaterial)
+      .Method("SetSmile", &Visual::SetSmile);
+}
+
+void Visual::SetSmile() {
+  if (engine::Renderer* face = _faceRenderer.get()) face->set_sharedMaterial(_smileyFaceMaterial);
+}
+
+}  // namespace flockguard

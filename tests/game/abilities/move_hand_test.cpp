@@ -1,0 +1,214 @@
+// The move hand: it grabs hostile units around the one pressed (never player units), takes
+// movable objects, carries both over the level at the height they were taken and lets them go.
+#include <algorithm>
+#include <memory>
+#include <ostream>
+#include <vector>
+
+#include "engine/physics/rigidbody.h"
+#include "engine/render/material.h"
+#include "engine/render/mesh_renderer.h"
+#include "game/abilities/move_hand_ability.h"
+#include "game/abilities/touch_movable_object.h"
+#include "game/hazards/explodable.h"
+#include "game/units/changing_visual_object.h"
+#include "game/units/unit.h"
+#include "tests/support/game/ability_kinds_fixture.h"
+
+namespace flockguard::test {
+namespace {
+
+using engine::Vector3;
+
+bool Held(const Unit& unit) {
+  return unit.GetComponent<engine::Rigidbody>()->isKinematic();
+}
+
+void ExpectNear(const Vector3& actual, const Vector3& expected, const char* what) {
+  EXPECT_NEAR(actual.x, expected.x, 1e-3f) << what;
+  EXPECT_NEAR(actual.y, expected.y, 1e-3f) << what;
+  EXPECT_NEAR(actual.z, expected.z, 1e-3f) << what;
+}
+
+class MoveHandTest : public AbilityKindsTest {
+ protected:
+  explicit MoveHandTest(AbilityMoveType moveType = AbilityMoveType::MousePoint)
+      : hand(MakeAbility<MoveHandAbility>(moveType)) {
+    hand.abilityLayers.value = MaskOf("Player") | MaskOf("Enemy") | MaskOf("Default");
+    hand.defaultLayers.value = MaskOf("Ground");
+    hand.catchLayers.value = MaskOf("Player") | MaskOf("Enemy");
+    hand.moveMaterial = carriedLook;
+  }
+
+  // A crate the hand can take, with a look that changes while carried and an explosive charge.
+  struct Movable {
+    engine::Rigidbody* body;
+    TouchMovableObject* movable;
+    engine::MeshRenderer* look;
+    ChangingVisualObject* visual;
+    Explodable* explodable;
+  };
+  Movable MovableCrate(const Vector3& centre, bool isKinematicAfter) {
+    engine::Rigidbody& body = Crate("Crate", centre, true);
+    engine::GameObject& object = body.gameObject();
+    auto& movable = object.AddComponent<TouchMovableObject>();
+    movable.isKinematicAfter = isKinematicAfter;
+    auto& look = object.AddComponent<engine::MeshRenderer>();
+    auto& visual = object.AddComponent<ChangingVisualObject>();
+    visual.render = &look;
+    return {&body, &movable, &look, &visual, &object.AddComponent<Explodable>()};
+  }
+
+  std::shared_ptr<engine::Material> carriedLook = std::make_shared<engine::Material>();
+  MoveHandAbility& hand;
+};
+
+TEST_F(MoveHandTest, GrabsAtMostThreeHostileUnitsAroundThePressAndNoPlayerUnit) {
+  // Made first, the player units come first in the overlap: they must not use up the places.
+  std::vector<Unit*> players{&MakeUnit(true, {-1, 0, 0}), &MakeUnit(true, {1, 0, 0})};
+  std::vector<Unit*> hostiles{&MakeUnit(false, {0, 0, 0}), &MakeUnit(false, {0, 0, 1}),
+                              &MakeUnit(false, {0, 0, -1}), &MakeUnit(false, {1, 0, 1}),
+                              &MakeUnit(false, {-1, 0, -1})};
+  Step();
+
+  PressAt(hostiles[0]->transform().position());
+
+  const auto& caught = hand.CatchedUnits();
+  ASSERT_EQ(caught.size(), 3u);
+  const engine::GameObject* carrier = hand.CatchParent();
+  ASSERT_NE(carrier, nullptr);
+  EXPECT_EQ(carrier->name(), "Move Hand Catch");
+  for (const engine::Ref<Unit>& unit : caught) {
+    ASSERT_TRUE(unit);
+    EXPECT_FALSE(unit->IsPlayerUnit());
+    EXPECT_TRUE(Held(*unit));
+    EXPECT_EQ(unit->transform().parent(), &carrier->transform());
+  }
+  EXPECT_EQ(std::count_if(hostiles.begin(), hostiles.end(), [](Unit* u) { return Held(*u); }), 3);
+  for (Unit* player : players) {
+    EXPECT_FALSE(Held(*player));
+    EXPECT_EQ(player->transform().parent(), nullptr);
+  }
+
+  // Carried over the ground at the height they were taken, bodies included.
+  std::vector<Vector3> before;
+  for (const engine::Ref<Unit>& unit : caught)
+    before.push_back(unit->transform().position());
+  const Vector3 from = carrier->transform().position();
+  const Vector3 target{3, 0, 4};
+  DragTo(target);
+  Step(3);
+  const Vector3 shift{target.x - from.x, 0, target.z - from.z};
+  ExpectNear(carrier->transform().position(), {target.x, from.y, target.z}, "carrier");
+  for (std::size_t i = 0; i < caught.size(); ++i) {
+    ExpectNear(caught[i]->transform().position(), before[i] + shift, "carried unit");
+    ExpectNear(caught[i]->GetComponent<engine::Rigidbody>()->position(), before[i] + shift,
+               "carried body");
+  }
+
+  const std::vector<engine::Ref<Unit>> released = caught;
+  Release();
+  EXPECT_TRUE(hand.CatchedUnits().empty());
+  for (std::size_t i = 0; i < released.size(); ++i) {
+    EXPECT_FALSE(Held(*released[i])) << "let go, the unit walks (or falls) again";
+    EXPECT_EQ(released[i]->transform().parent(), nullptr);
+    ExpectNear(released[i]->transform().position(), before[i] + shift, "dropped where carried");
+  }
+}
+
+TEST_F(MoveHandTest, PressOnAPlayerUnitGrabsNothing) {
+  Unit& pressed = MakeUnit(true, {0, 0, 0});
+  Unit& neighbour = MakeUnit(true, {1, 0, 0});
+  Step();
+
+  PressAt(pressed.transform().position());
+  DragTo({3, 0, 4});
+
+  EXPECT_TRUE(hand.CatchedUnits().empty());
+  EXPECT_EQ(hand.MovableObject(), nullptr);
+  for (const Unit* unit : {&pressed, &neighbour}) {
+    EXPECT_FALSE(Held(*unit));
+    EXPECT_EQ(unit->transform().parent(), nullptr);
+    EXPECT_LT(unit->transform().position().x, 1.5f) << "it was not carried";
+  }
+}
+
+struct DropCase {
+  const char* name;
+  bool isKinematicAfter;
+  float restingY;
+};
+void PrintTo(const DropCase& entry, std::ostream* out) {
+  *out << entry.name;
+}
+
+class MoveHandDrop : public MoveHandTest, public ::testing::WithParamInterface<DropCase> {};
+
+TEST_P(MoveHandDrop, CarriesTheObjectAtItsHeightAndDropsItByItsSetting) {
+  const DropCase& drop = GetParam();
+  Box("Pillar", {0, 1, 0}, {1, 2, 1}, true);
+  const Movable crate = MovableCrate({0, 2.25f, 0}, drop.isKinematicAfter);
+  int takes = 0;
+  int drops = 0;
+  crate.movable->onTake.AddListener([&takes](const engine::Argument&) { ++takes; });
+  crate.movable->onDrop.AddListener([&drops](const engine::Argument&) { ++drops; });
+  StepSeconds(0.5);
+  EXPECT_EQ(crate.body->isKinematic(), drop.isKinematicAfter);
+  const std::shared_ptr<engine::Material> ownLook = crate.look->sharedMaterial();
+  const float takenAt = crate.body->position().y;
+  ASSERT_NEAR(takenAt, 2.25f, 0.02f) << "it rests on the pillar";
+
+  PressAt(crate.body->position());
+  EXPECT_EQ(hand.MovableObject(), crate.movable);
+  EXPECT_TRUE(crate.body->isKinematic());
+  EXPECT_EQ(takes, 1);
+  EXPECT_EQ(crate.look->sharedMaterial(), carriedLook);
+  EXPECT_TRUE(crate.explodable->CanExplodeByUnit()) << "thrown onto hostile units, it blows up";
+
+  DragTo({3, 0, 2});
+  Step(3);
+  ExpectNear(crate.body->position(), {3, takenAt, 2}, "carried over the ground");
+
+  Release();
+  StepSeconds(1.5);
+  EXPECT_EQ(hand.MovableObject(), nullptr);
+  EXPECT_EQ(drops, 1);
+  EXPECT_EQ(crate.body->isKinematic(), drop.isKinematicAfter);
+  EXPECT_EQ(crate.look->sharedMaterial(), ownLook);
+  EXPECT_TRUE(crate.explodable->CanExplodeByUnit());
+  EXPECT_NEAR(crate.body->position().x, 3, 0.05f);
+  EXPECT_NEAR(crate.body->position().z, 2, 0.05f);
+  EXPECT_NEAR(crate.body->position().y, drop.restingY, 0.05f);
+}
+
+INSTANTIATE_TEST_SUITE_P(Drops, MoveHandDrop,
+                         ::testing::Values(DropCase{"FallsWhenDynamicAfter", false, 0.25f},
+                                           DropCase{"StaysWhenKinematicAfter", true, 2.25f}),
+                         CaseName{});
+
+class MoveHandFinger : public MoveHandTest {
+ protected:
+  MoveHandFinger() : MoveHandTest(AbilityMoveType::DeltaRotate) {}
+};
+
+TEST_F(MoveHandFinger, TakesWhatTheHandPointsAtWhileTheFingerMovesAndDropsItOnLift) {
+  // The hand hangs under the camera, looking straight down at the crate.
+  const Movable crate = MovableCrate({0, 0.25f, 0}, false);
+  Step();
+  FingerDown({540, 960});
+  EXPECT_EQ(hand.MovableObject(), nullptr) << "a finger resting does nothing";
+
+  FingerMove({1, 0});
+  EXPECT_EQ(hand.MovableObject(), crate.movable);
+  EXPECT_TRUE(crate.body->isKinematic());
+  EXPECT_EQ(crate.look->sharedMaterial(), carriedLook);
+
+  FingerUp();
+  Step();
+  EXPECT_EQ(hand.MovableObject(), nullptr);
+  EXPECT_FALSE(crate.body->isKinematic());
+  EXPECT_FALSE(crate.explodable->CanExplodeByUnit()) << "only the pointer's drop arms it";
+}
+
+}  // namespace
+}  // namespace flockguard::test

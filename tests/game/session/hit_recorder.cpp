@@ -1,9 +1,0 @@
-#include "hit_recorder.h"
-
-#include "engine/reflect/type_builder.h"
-
-namespace flockguard::test {
-
-FG_DEFINE_TYPE(HitRecorder) {}
-
-}  // namespace flockguard::test

@@ -1,0 +1,80 @@
+// The wolf kill counter: shown in its bar and kept as the tracked "wolfs kills" statistic.
+#include <memory>
+
+#include "engine/platform/preference_store.h"
+#include "engine/platform/preferences.h"
+#include "engine/ui/text.h"
+#include "game/analytics/variable_tracker.h"
+#include "game/framework/object_config.h"
+#include "game/persistence/save_system.h"
+#include "game/units/unit.h"
+#include "game/units/wolf_killer.h"
+#include "tests/support/game/level_fixture.h"
+
+namespace flockguard::test {
+namespace {
+
+class WolfKillerTest : public LevelTest {
+ protected:
+  WolfKillerTest() {
+    Write("Resources/Configs/SaveConfig.json",
+          R"({"$type": "SaveConfig", "SavingBackend": {"$type": "PrefsSavingType"}})");
+    ObjectConfig<>::ClearCache();
+    store = engine::PreferenceStore::Open(folder.path() / "prefs.sqlite3");
+    engine::Preferences::Use(store.get());
+    VariableTracker::Datas.clear();
+
+    engine::World::Batch batch(world);
+    engine::GameObject& object = world.CreateGameObject("Kill Counter");
+    bar = &world.CreateGameObject("Kill Bar", &object.transform()).AddComponent<engine::Text>();
+    killer = &object.AddComponent<WolfKiller>();
+    killer->_KillBar = bar;
+  }
+
+  ~WolfKillerTest() override {
+    VariableTracker::Datas.clear();
+    engine::Preferences::Use(nullptr);
+    ObjectConfig<>::ClearCache();
+  }
+
+  static VariableData Tracked() {
+    return SaveSystem::Load("Analytics.wolfs kills", VariableData{});
+  }
+
+  std::unique_ptr<engine::PreferenceStore> store;
+  engine::Text* bar = nullptr;
+  WolfKiller* killer = nullptr;
+};
+
+TEST_F(WolfKillerTest, StartsTheLevelAtNoKillsAndCountsEveryWiredDeath) {
+  VariableTracker::UpdateValue("wolfs kills", 4);  // the last level's count
+  killer->_wolfsKills = 2;
+  Step();
+  EXPECT_EQ(bar->text, "2");
+  EXPECT_EQ(Tracked().CurrentIntValue, 0) << "reported as none at the start";
+
+  Unit& wolf = MakeUnit(false, {0, 0, 3});
+  wolf.onDie.callbacks.push_back(engine::Callback{killer, "KillWolf", {}});
+  Step();
+  wolf.WhenDestroy(DieType::LaserOrExplosion);
+  killer->KillWolf();
+
+  EXPECT_EQ(killer->_wolfsKills, 4);
+  EXPECT_EQ(bar->text, "4");
+  const VariableData tracked = Tracked();
+  EXPECT_EQ(tracked.CurrentIntValue, 4);
+  EXPECT_EQ(tracked.MaxIntValue, 4);
+  EXPECT_EQ(tracked.AddIntValue, 8) << "4 in the last level, 3 then 1 more in this one";
+  EXPECT_EQ(tracked.ReducedIntValue, 4);
+}
+
+TEST_F(WolfKillerTest, CountsWithoutABar) {
+  killer->_KillBar.reset();
+  Step();
+  killer->KillWolf();
+  EXPECT_EQ(killer->_wolfsKills, 1);
+  EXPECT_EQ(Tracked().CurrentIntValue, 1);
+}
+
+}  // namespace
+}  // namespace flockguard::test
