@@ -69,10 +69,15 @@ class BaseScreen : public engine::Behaviour {
 
   // The background made last by any screen; not cleared when it goes.
   static PopupBackground* CurrentBackground() { return currentBackground_.get(); }
+  // The screen that popups opened by no screen close on: the level's screen makes itself that.
+  static BaseScreen* DefaultScreen() { return defaultScreen_.get(); }
   // Raised after every popup is opened, by any screen.
   static UiEvent<Popup&>& PopupOpened();
 
   engine::Ref<engine::RectTransform> popupsParentToScale;
+
+ protected:
+  static void SetDefaultScreen(BaseScreen* screen) { defaultScreen_ = screen; }
 
  private:
   template <typename T>
@@ -96,6 +101,7 @@ class BaseScreen : public engine::Behaviour {
   std::vector<engine::Ref<Popup>> CurrentPopupsP;
   std::vector<engine::Ref<PopupBackground>> _currentPanelsP;
   static inline engine::Ref<PopupBackground> currentBackground_;
+  static inline engine::Ref<BaseScreen> defaultScreen_;
 };
 
 }  // namespace flockguard

@@ -20,7 +20,7 @@ FG_DEFINE_TYPE(GameScreen) {
 }
 
 void GameScreen::Awake() {
-  instance_ = this;
+  SetDefaultScreen(this);
   AddTo(EventManager::Add(PopupsEnum::OpenStartGame,
                           EventCallback<>::Bind(*this, &GameScreen::OpenStartGame)),
         disp);

@@ -16,8 +16,8 @@ class GameScreen final : public BaseScreen {
   FG_REFLECTED(GameScreen, BaseScreen)
 
  public:
-  // The last one created; never cleared.
-  static GameScreen* Instance() { return instance_.get(); }
+  // The last one created, which is also the default screen; never cleared.
+  static GameScreen* Instance() { return dynamic_cast<GameScreen*>(DefaultScreen()); }
 
   void Awake() override;
   void OnDestroy() override;
@@ -36,7 +36,6 @@ class GameScreen final : public BaseScreen {
 
  private:
   EventDisposal disp;
-  static inline engine::Ref<GameScreen> instance_;
 };
 
 }  // namespace flockguard

@@ -4,7 +4,6 @@
 #include "engine/reflect/type_builder.h"
 #include "game/audio/sound_player.h"
 #include "game/ui/base_screen.h"
-#include "game/ui/game_screen.h"
 
 namespace flockguard {
 
@@ -67,7 +66,7 @@ void Popup::SetParentScreen(BaseScreen* screen) {
 
 BaseScreen* Popup::ClosingScreen() const {
   if (BaseScreen* screen = ParentScreen()) return screen;
-  return GameScreen::Instance();
+  return BaseScreen::DefaultScreen();
 }
 
 void Popup::RaiseClosedAndDestroy() {

@@ -51,7 +51,7 @@ class Popup : public engine::Behaviour {
   virtual void OnStart() = 0;
 
  private:
-  // The opening screen, else the level's screen.
+  // The opening screen, else the default screen.
   BaseScreen* ClosingScreen() const;
   void RaiseClosedAndDestroy();
 
