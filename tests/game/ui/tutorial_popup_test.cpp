@@ -3,12 +3,12 @@
 #include "engine/ui/button.h"
 #include "engine/ui/canvas_group.h"
 #include "game/framework/object_config.h"
-#include "popup_fixture.h"
+#include "game_popup_fixture.h"
 
 namespace flockguard::test {
 namespace {
 
-class TutorialPopupTest : public PopupTest {
+class TutorialPopupTest : public GamePopupTest {
  protected:
   // Opens the tutorial with the control scheme `type` configured, counting its events.
   TutorialPopup& Open(const char* type) {
