@@ -8,7 +8,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "game/persistence/save_system.h"
-#include "game/ui/license_popup.h"
+#include "game/popups/license_popup.h"
 #include "game/ui/loader_screen.h"
 
 namespace flockguard {

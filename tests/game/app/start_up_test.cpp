@@ -19,7 +19,7 @@
 #include "game/app/main_loader.h"
 #include "game/framework/object_config.h"
 #include "game/persistence/save_system.h"
-#include "game/ui/license_popup.h"
+#include "game/popups/license_popup.h"
 #include "game/ui/loader_screen.h"
 #include "game/ui/popup_background.h"
 

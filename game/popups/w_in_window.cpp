@@ -1,4 +1,4 @@
-#include "game/ui/w_in_window.h"
+#include "game/popups/w_in_window.h"
 
 #include "engine/log/log.h"
 #include "engine/reflect/type_builder.h"

@@ -1,4 +1,4 @@
-#include "game/ui/settings_popup.h"
+#include "game/popups/settings_popup.h"
 
 #include "engine/platform/application.h"
 #include "engine/reflect/type_builder.h"

@@ -1,4 +1,4 @@
-#include "game/ui/bonus_level_popup.h"
+#include "game/popups/bonus_level_popup.h"
 
 #include "engine/log/log.h"
 #include "engine/reflect/type_builder.h"

@@ -1,4 +1,4 @@
-#include "game/ui/lose_popup.h"
+#include "game/popups/lose_popup.h"
 
 #include "engine/log/log.h"
 #include "engine/reflect/type_builder.h"

@@ -1,4 +1,4 @@
-#include "game/ui/tutorial_popup.h"
+#include "game/popups/tutorial_popup.h"
 
 #include <algorithm>
 

@@ -1,4 +1,4 @@
-#include "game/ui/license_popup.h"
+#include "game/popups/license_popup.h"
 
 #include "engine/platform/application.h"
 #include "engine/reflect/type_builder.h"

@@ -1,4 +1,4 @@
-#include "game/ui/tutorial_popup.h"
+#include "game/popups/tutorial_popup.h"
 #include "engine/reflect/invoke_method.h"
 #include "engine/ui/button.h"
 #include "engine/ui/canvas_group.h"

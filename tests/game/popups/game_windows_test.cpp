@@ -1,9 +1,9 @@
 #include <functional>
 
+#include "../ui/window_fixture.h"
 #include "engine/ui/text.h"
-#include "game/ui/fail_window.h"
-#include "game/ui/w_in_window.h"
-#include "window_fixture.h"
+#include "game/popups/fail_window.h"
+#include "game/popups/w_in_window.h"
 
 namespace flockguard::test {
 namespace {

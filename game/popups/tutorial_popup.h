@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "game/ui/control_prompt.h"
+#include "game/popups/control_prompt.h"
 #include "game/ui/popup.h"
 #include "game/ui/ui_event.h"
 

@@ -1,4 +1,4 @@
-#include "game/ui/fail_window.h"
+#include "game/popups/fail_window.h"
 
 #include <string>
 

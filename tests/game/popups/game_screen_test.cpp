@@ -1,8 +1,8 @@
 #include "game/framework/event_manager.h"
 #include "game/framework/popups_enum.h"
-#include "game/ui/lose_popup.h"
-#include "game/ui/start_game_popup.h"
-#include "game/ui/win_popup.h"
+#include "game/popups/lose_popup.h"
+#include "game/popups/start_game_popup.h"
+#include "game/popups/win_popup.h"
 #include "game_popup_fixture.h"
 
 namespace flockguard::test {

@@ -1,4 +1,4 @@
-#include "game/ui/win_popup.h"
+#include "game/popups/win_popup.h"
 
 #include "engine/log/log.h"
 #include "engine/reflect/type_builder.h"

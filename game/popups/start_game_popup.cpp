@@ -1,4 +1,4 @@
-#include "game/ui/start_game_popup.h"
+#include "game/popups/start_game_popup.h"
 
 #include <string>
 
@@ -8,8 +8,8 @@
 #include "engine/reflect/type_builder.h"
 #include "engine/ui/text.h"
 #include "game/audio/sound_player.h"
+#include "game/popups/game_screen.h"
 #include "game/session/level_progress_bar.h"
-#include "game/ui/game_screen.h"
 
 namespace flockguard {
 

@@ -1,4 +1,4 @@
-#include "game/ui/pause_popup.h"
+#include "game/popups/pause_popup.h"
 
 #include "engine/reflect/type_builder.h"
 #include "engine/ui/text.h"
