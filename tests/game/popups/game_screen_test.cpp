@@ -18,7 +18,7 @@ TEST_F(GameScreenTest, TheFlowEventsOpenTheirPopupsOnTheLatestScreen) {
   EventManager::Invoke(PopupsEnum::OpenLosePopup);
   Step();
   ASSERT_EQ(Alive<WinPopup>().size(), 1u);
-  EXPECT_EQ(Alive<WinPopup>()[0]->Reward().Count, 7);
+  EXPECT_EQ(Alive<WinPopup>()[0]->Reward().count, 7);
   EXPECT_EQ(Alive<LosePopup>().size(), 1u);
   Screen().CloseCurrentFast();
   Screen().CloseCurrentFast();
