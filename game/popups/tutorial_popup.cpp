@@ -38,7 +38,7 @@ void TutorialPopup::Update() {
 
 void TutorialPopup::StartTutorial() {
   if (isStarted_) return;
-  const ControlType type = InputConfig::Instance().Type;
+  const ControlType type = InputConfig::Instance().type;
   const auto prompt = std::find_if(_controlPrompts.begin(), _controlPrompts.end(),
                                    [type](const ControlPrompt& p) { return p.type == type; });
   if (prompt != _controlPrompts.end() && prompt->panel) {

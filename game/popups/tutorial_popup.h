@@ -8,7 +8,7 @@
 
 namespace flockguard {
 
-// Shows the prompt of the configured control scheme (InputConfig::Type) until the primary
+// Shows the prompt of the configured control scheme (InputConfig::type) until the primary
 // pointer is pressed. Pauses play once the prompt has faded in and unpauses it when it ends
 // (both through MainEnumEvent::Pause, which the flow controller toggles).
 //
