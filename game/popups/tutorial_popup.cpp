@@ -27,7 +27,7 @@ void TutorialPopup::OnAwake() {
 
 void TutorialPopup::OnStart() {
   StartTutorial();
-  Callbacks.Closed.AddListener([self = engine::Ref<TutorialPopup>(this)](const engine::Argument&) {
+  callbacks.closed.AddListener([self = engine::Ref<TutorialPopup>(this)](const engine::Argument&) {
     if (self) self->EndTutorial();
   });
 }

@@ -136,7 +136,7 @@ TEST_F(GamePopupTest, SettingsShowAndStoreTheSwitches) {
   EXPECT_EQ(Clicks(), 3);
 
   // Its background, unlike the flow popups', closes it.
-  Screen().CurrentBackgrounds().back()->Button->onClick.Invoke();
+  Screen().CurrentBackgrounds().back()->button->onClick.Invoke();
   Step();
   EXPECT_TRUE(Alive<SettingsPopup>().empty());
 }

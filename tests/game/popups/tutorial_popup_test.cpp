@@ -96,7 +96,7 @@ TEST_F(TutorialPopupTest, AWiredCallOnTheScreenOpensItAndOnlyAPressEndsIt) {
   EXPECT_EQ(popup.ParentScreen(), &Screen());
   EXPECT_TRUE(popup.IsStarted());
 
-  Screen().CurrentBackgrounds().back()->Button->onClick.Invoke();
+  Screen().CurrentBackgrounds().back()->button->onClick.Invoke();
   Step();
   EXPECT_EQ(Alive<TutorialPopup>().size(), 1u) << "its background does not close it";
 

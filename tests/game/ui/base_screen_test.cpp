@@ -40,7 +40,7 @@ class BaseScreenTest : public PopupTest {
 
   static ManualRoot& RootOf(Popup& popup) { return dynamic_cast<ManualRoot&>(*popup.Root()); }
 
-  void TapBackground() { Screen().CurrentBackgrounds().back()->Button->onClick.Invoke(); }
+  void TapBackground() { Screen().CurrentBackgrounds().back()->button->onClick.Invoke(); }
 };
 
 TEST_F(BaseScreenTest, TwoPopupsOpenedInOneFrameStackEachOverItsOwnBackground) {
@@ -99,7 +99,7 @@ TEST_F(BaseScreenTest, OnOpenedRunsBeforeTheStartAndBeforeOpened) {
     journal.clear();
     Screen().OpenPopup<ProbePopup>(name, [&journal](ProbePopup& popup) {
       journal.push_back("onOpened");
-      popup.Callbacks.Opened.AddListener(
+      popup.callbacks.opened.AddListener(
           [&journal](const engine::Argument&) { journal.push_back("Opened"); });
     });
     Step(2);
@@ -112,8 +112,8 @@ TEST_F(BaseScreenTest, OnOpenedRunsBeforeTheStartAndBeforeOpened) {
 TEST_F(BaseScreenTest, ARootShownAlreadyIsNotShownAgainAndOpenedIsNotRaised) {
   bool opened = false;
   Screen().OpenPopup<ProbePopup>("RootedPopup", [&opened](ProbePopup& popup) {
-    RootOf(popup)._target->SetActive(true);
-    popup.Callbacks.Opened.AddListener([&opened](const engine::Argument&) { opened = true; });
+    RootOf(popup).target->SetActive(true);
+    popup.callbacks.opened.AddListener([&opened](const engine::Argument&) { opened = true; });
   });
   Step(2);
   EXPECT_FALSE(opened);

@@ -17,11 +17,11 @@ std::vector<std::string>& ProbePopup::Journal() {
 }
 
 FG_DEFINE_TYPE(ManualRoot) {
-  type.Field("_target", &ManualRoot::_target);
+  type.Field("_target", &ManualRoot::target);
 }
 
 void ManualRoot::Enable(Completion onComplete) {
-  if (_target) _target->SetActive(true);
+  if (target) target->SetActive(true);
   if (onComplete) onComplete();
 }
 
@@ -32,7 +32,7 @@ void ManualRoot::Disable(Completion onComplete) {
 void ManualRoot::FinishHide() {
   Completion done = std::move(pendingHide_);
   pendingHide_ = {};
-  if (_target) _target->SetActive(false);
+  if (target) target->SetActive(false);
   if (done) done();
 }
 

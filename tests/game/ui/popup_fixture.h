@@ -52,13 +52,13 @@ class ManualRoot final : public RootProvider {
   FG_REFLECTED(ManualRoot, RootProvider)
 
  public:
-  bool IsActive() const override { return _target && _target->activeSelf(); }
-  engine::GameObject* Root() const override { return _target.get(); }
+  bool IsActive() const override { return target && target->activeSelf(); }
+  engine::GameObject* Root() const override { return target.get(); }
   bool Hiding() const { return static_cast<bool>(pendingHide_); }
   // Completes a hide that was asked for.
   void FinishHide();
 
-  engine::Ref<engine::GameObject> _target;
+  engine::Ref<engine::GameObject> target;
 
  protected:
   void Enable(Completion onComplete) override;
