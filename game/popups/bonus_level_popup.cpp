@@ -11,11 +11,11 @@ FG_DEFINE_TYPE(BonusLevelPopup) {
 }
 
 void BonusLevelPopup::Initialize(std::function<void()> endAction) {
-  _endClickAction = std::move(endAction);
+  endClickAction_ = std::move(endAction);
 }
 
 void BonusLevelPopup::NoThanks() {
-  if (_endClickAction) _endClickAction();
+  if (endClickAction_) endClickAction_();
   Close();
 }
 

@@ -23,18 +23,18 @@ void GameScreen::Awake() {
   SetDefaultScreen(this);
   AddTo(EventManager::Add(PopupsEnum::OpenStartGame,
                           EventCallback<>::Bind(*this, &GameScreen::OpenStartGame)),
-        disp);
+        disp_);
   AddTo(EventManager::Add(PopupsEnum::OpenLosePopup,
                           EventCallback<>::Bind(*this, &GameScreen::OpenLosePopup)),
-        disp);
+        disp_);
   AddTo(EventManager::Add<CurrencyReward>(
             PopupsEnum::OpenWinPopup,
             EventCallback<const CurrencyReward&>::Bind(*this, &GameScreen::OpenWinPopup)),
-        disp);
+        disp_);
 }
 
 void GameScreen::OnDestroy() {
-  disp.Dispose();
+  disp_.Dispose();
 }
 
 void GameScreen::OpenStartGame() {

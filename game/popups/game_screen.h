@@ -9,9 +9,6 @@ namespace flockguard {
 
 // The screen of the level scenes. Answers the popup events of the game flow (PopupsEnum) from
 // its creation until it is destroyed.
-//
-// Fields: those of BaseScreen. Methods: "OpenStartGame", "OpenLosePopup", "Settings",
-// "OpenTutorial".
 class GameScreen final : public BaseScreen {
   FG_REFLECTED(GameScreen, BaseScreen)
 
@@ -35,7 +32,7 @@ class GameScreen final : public BaseScreen {
   void OpenTutorial();
 
  private:
-  EventDisposal disp;
+  EventDisposal disp_;
 };
 
 }  // namespace flockguard

@@ -9,7 +9,7 @@
 namespace flockguard {
 
 FG_DEFINE_TYPE(PausePopup) {
-  type.Field("_coinsCountText", &PausePopup::_coinsCountText)
+  type.Field("_coinsCountText", &PausePopup::coinsCountText)
       .Method("Resume", &PausePopup::Resume)
       .Method("Home", &PausePopup::Home);
 }

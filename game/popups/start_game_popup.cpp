@@ -16,9 +16,9 @@ namespace flockguard {
 FG_DEFINE_TYPE(StartGamePopup) {
   type.Field("levelLabel", &StartGamePopup::levelLabel)
       .Field("levelProgressBar", &StartGamePopup::levelProgressBar)
-      .Field("OpenQuestButton", &StartGamePopup::OpenQuestButton)
-      .Field("OpenStickyFactorButton", &StartGamePopup::OpenStickyFactorButton)
-      .Field("OpenSkinButton", &StartGamePopup::OpenSkinButton)
+      .Field("OpenQuestButton", &StartGamePopup::openQuestButton)
+      .Field("OpenStickyFactorButton", &StartGamePopup::openStickyFactorButton)
+      .Field("OpenSkinButton", &StartGamePopup::openSkinButton)
       .Method("OpenSettings", &StartGamePopup::OpenSettings);
 }
 
@@ -34,7 +34,7 @@ void StartGamePopup::OnStart() {
   engine::Time::set_timeScale(0);
   // Quests, the sticky factor and the skins shop are not in the game: their buttons lead nowhere.
   for (const engine::Ref<engine::GameObject>& button :
-       {OpenStickyFactorButton, OpenQuestButton, OpenSkinButton}) {
+       {openStickyFactorButton, openQuestButton, openSkinButton}) {
     if (button) button->SetActive(false);
   }
 }

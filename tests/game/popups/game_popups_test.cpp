@@ -34,7 +34,7 @@ TEST_F(GamePopupTest, TheStartPopupFreezesPlayUntilThePointerGoesDown) {
   EXPECT_EQ(engine::Time::timeScale(), 0.f);
   EXPECT_EQ(popup.levelLabel->text, "LEVEL 2");
   for (const auto& button :
-       {popup.OpenQuestButton, popup.OpenStickyFactorButton, popup.OpenSkinButton})
+       {popup.openQuestButton, popup.openStickyFactorButton, popup.openSkinButton})
     EXPECT_FALSE(button->activeSelf()) << "no quests, sticky factor or skins in the game";
 
   Step(10);
@@ -120,16 +120,16 @@ TEST_F(GamePopupTest, SettingsShowAndStoreTheSwitches) {
   EXPECT_EQ(Clicks(), 1);
   Step(2);
   SettingsPopup& popup = Only<SettingsPopup>();
-  EXPECT_FALSE(popup._soundToggle->isOn()) << "stored 0";
-  EXPECT_TRUE(popup._musicToggle->isOn()) << "never stored: on";
+  EXPECT_FALSE(popup.soundToggle->isOn()) << "stored 0";
+  EXPECT_TRUE(popup.musicToggle->isOn()) << "never stored: on";
   EXPECT_FALSE(SaveSystem::HasKey("MusicState")) << "showing is not storing";
-  EXPECT_EQ(popup._buildVersionText->text, "Build version: 4.5.6");
-  EXPECT_FALSE(popup._bundleVersionText->gameObject().activeSelf());
+  EXPECT_EQ(popup.buildVersionText->text, "Build version: 4.5.6");
+  EXPECT_FALSE(popup.bundleVersionText->gameObject().activeSelf());
   EXPECT_EQ(Clicks(), 1);
 
-  popup._musicToggle->SetIsOnWithoutNotify(false);
+  popup.musicToggle->SetIsOnWithoutNotify(false);
   popup.SetMusic(false);
-  popup._soundToggle->SetIsOnWithoutNotify(true);
+  popup.soundToggle->SetIsOnWithoutNotify(true);
   popup.SetSound(true);
   EXPECT_EQ(SaveSystem::Load("MusicState", -1), 0);
   EXPECT_EQ(SaveSystem::Load("SoundState", -1), 1);

@@ -42,7 +42,7 @@ TEST_F(GameWindowTest, TheButtonsClickAndRunTheCloseAction) {
 
 TEST_F(GameWindowTest, TheFailWindowNamesTheLevel) {
   engine::Text& stage = fail.gameObject().AddComponent<engine::Text>();
-  fail._stage = &stage;
+  fail.stage = &stage;
   fail.Initialize();
   EXPECT_EQ(stage.text, "Level: 2");
 }
