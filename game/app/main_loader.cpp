@@ -14,8 +14,8 @@
 namespace flockguard {
 
 FG_DEFINE_TYPE(MainLoader) {
-  type.Field("fillBar", &MainLoader::fillBar)
-      .Field("percents", &MainLoader::percents)
+  type.Field("fillBar", &MainLoader::fillBar_)
+      .Field("percents", &MainLoader::percents_)
       .Method("StartLoadingGameScene", &MainLoader::StartLoadingGameScene);
 }
 
@@ -58,9 +58,9 @@ engine::Routine MainLoader::LoadData(int sceneIndex) {
 }
 
 void MainLoader::ShowProgress(float progress) {
-  if (fillBar) fillBar->fillAmount = progress;
+  if (fillBar_) fillBar_->fillAmount = progress;
   const std::string label = fmt::format("{:.0f}%", progress * 100);
-  for (const auto& percent : percents) {
+  for (const auto& percent : percents_) {
     if (percent) percent->text = label;
   }
 }
