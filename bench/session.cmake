@@ -1,5 +1,5 @@
 # the level session under load: a whole headless frame of a crowded level
 add_executable(session_bench ${CMAKE_CURRENT_LIST_DIR}/session_bench.cpp)
 target_link_libraries(session_bench PRIVATE fg_warnings fg::game_session fg::game_units
-                                            benchmark::benchmark)
+                                            fg::game_popups benchmark::benchmark)
 target_compile_definitions(session_bench PRIVATE FG_CONTENT_DIR="${PROJECT_SOURCE_DIR}/content")

@@ -7,7 +7,7 @@
 namespace flockguard {
 
 FG_DEFINE_TYPE(ApplicationConfig) {
-  type.Field("TargetFrameRate", &ApplicationConfig::TargetFrameRate);
+  type.Field("TargetFrameRate", &ApplicationConfig::targetFrameRate_);
 }
 
 void AppSetup::Init() {

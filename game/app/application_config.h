@@ -9,10 +9,10 @@ class ApplicationConfig final : public ObjectConfig<ApplicationConfig> {
   FG_REFLECTED(ApplicationConfig, ObjectConfig<ApplicationConfig>)
 
  public:
-  int targetFrameRate() const { return TargetFrameRate; }
+  int targetFrameRate() const { return targetFrameRate_; }
 
  private:
-  int TargetFrameRate = 60;
+  int targetFrameRate_ = 60;
 };
 
 }  // namespace flockguard

@@ -8,14 +8,14 @@
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "game/persistence/save_system.h"
-#include "game/ui/license_popup.h"
+#include "game/popups/license_popup.h"
 #include "game/ui/loader_screen.h"
 
 namespace flockguard {
 
 FG_DEFINE_TYPE(MainLoader) {
-  type.Field("fillBar", &MainLoader::fillBar)
-      .Field("percents", &MainLoader::percents)
+  type.Field("fillBar", &MainLoader::fillBar_)
+      .Field("percents", &MainLoader::percents_)
       .Method("StartLoadingGameScene", &MainLoader::StartLoadingGameScene);
 }
 
@@ -58,9 +58,9 @@ engine::Routine MainLoader::LoadData(int sceneIndex) {
 }
 
 void MainLoader::ShowProgress(float progress) {
-  if (fillBar) fillBar->fillAmount = progress;
+  if (fillBar_) fillBar_->fillAmount = progress;
   const std::string label = fmt::format("{:.0f}%", progress * 100);
-  for (const auto& percent : percents) {
+  for (const auto& percent : percents_) {
     if (percent) percent->text = label;
   }
 }

@@ -29,8 +29,8 @@ class MainLoader final : public engine::Behaviour {
   engine::Routine LoadData(int sceneIndex);
   void ShowProgress(float progress);
 
-  engine::Ref<engine::Image> fillBar;
-  std::vector<engine::Ref<engine::Text>> percents;
+  engine::Ref<engine::Image> fillBar_;
+  std::vector<engine::Ref<engine::Text>> percents_;
   static inline engine::Ref<MainLoader> instance_;
 };
 

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "game/audio/vibration_backend.h"
+#include <memory>
 
-struct _SDL_Haptic;  // SDL's own name for its haptic device
+#include "game/audio/vibration_backend.h"
 
 namespace flockguard {
 
@@ -15,12 +15,15 @@ class DesktopVibrationBackend final : public IVibrationBackend {
   ~DesktopVibrationBackend() override;
   void VibratePeek() override;
 
-  float strength = 0.5f;   // 0 to 1
+  float strength = 0.5f;  // 0 to 1
   int durationMs = 40;
 
  private:
+  // The opened SDL device, defined with the SDL calls so that SDL stays out of this header.
+  struct Device;
+
   bool Open();
-  _SDL_Haptic* haptic_ = nullptr;
+  std::unique_ptr<Device> device_;
   bool tried_ = false;
 };
 

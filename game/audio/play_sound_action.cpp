@@ -6,11 +6,11 @@
 namespace flockguard {
 
 FG_DEFINE_TYPE(PlaySoundAction) {
-  type.Field("_clipName", &PlaySoundAction::_clipName).Method("Fire", &PlaySoundAction::Fire);
+  type.Field("_clipName", &PlaySoundAction::clipName).Method("Fire", &PlaySoundAction::Fire);
 }
 
 void PlaySoundAction::Fire() {
-  SoundPlayer::PlaySoundFx(_clipName);
+  SoundPlayer::PlaySoundFx(clipName);
 }
 
 }  // namespace flockguard

@@ -6,12 +6,12 @@
 
 namespace flockguard {
 
-// A designer-wired effect: Fire plays the sound `_clipName` through SoundPlayer.
+// A designer-wired effect: Fire plays the sound `clipName` through SoundPlayer.
 class PlaySoundAction : public engine::Behaviour {
   FG_REFLECTED(PlaySoundAction, engine::Behaviour)
 
  public:
-  std::string _clipName;
+  std::string clipName;
 
   void Fire();
 };

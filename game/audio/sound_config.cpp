@@ -5,13 +5,13 @@
 namespace flockguard {
 
 FG_DEFINE_TYPE(SoundContainer) {
-  type.Field("Key", &SoundContainer::Key)
-      .Field("Volume", &SoundContainer::Volume)
-      .Field("Clips", &SoundContainer::Clips);
+  type.Field("Key", &SoundContainer::key)
+      .Field("Volume", &SoundContainer::volume)
+      .Field("Clips", &SoundContainer::clips);
 }
 
 FG_DEFINE_TYPE(SoundConfig) {
-  type.Field("_sounds", &SoundConfig::_sounds);
+  type.Field("_sounds", &SoundConfig::sounds_);
 }
 
 }  // namespace flockguard

@@ -14,10 +14,10 @@ class SoundConfig final : public ObjectConfig<>, public ISoundLibrary {
   FG_REFLECTED(SoundConfig, ObjectConfig<>)
 
  public:
-  const std::vector<SoundContainer>& GetAllSound() const override { return _sounds; }
+  const std::vector<SoundContainer>& GetAllSound() const override { return sounds_; }
 
  private:
-  std::vector<SoundContainer> _sounds;
+  std::vector<SoundContainer> sounds_;
 };
 
 }  // namespace flockguard

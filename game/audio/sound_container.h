@@ -14,9 +14,9 @@ namespace flockguard {
 struct SoundContainer {
   FG_RECORD(SoundContainer)
 
-  std::string Key;
-  float Volume = 1;
-  std::vector<std::shared_ptr<engine::AudioClip>> Clips;
+  std::string key;
+  float volume = 1;
+  std::vector<std::shared_ptr<engine::AudioClip>> clips;
 };
 
 }  // namespace flockguard

@@ -15,7 +15,7 @@ constexpr float kKillDelayAfterClip = 0.1f;
 }  // namespace
 
 FG_DEFINE_TYPE(SoundFx) {
-  type.Field("AudioSource", &SoundFx::AudioSource).Method("StopLoop", &SoundFx::StopLoop);
+  type.Field("AudioSource", &SoundFx::audioSource).Method("StopLoop", &SoundFx::StopLoop);
 }
 
 SoundFx::~SoundFx() {
@@ -24,8 +24,8 @@ SoundFx::~SoundFx() {
 }
 
 void SoundFx::Awake() {
-  if (!AudioSource) AudioSource = GetComponent<engine::AudioSource>();
-  if (!AudioSource)
+  if (!audioSource) audioSource = GetComponent<engine::AudioSource>();
+  if (!audioSource)
     engine::Log::Warning("SoundFx of '{}' has no AudioSource: it plays nothing", name());
   FollowSoundSwitch();
   engine::Ref<SoundFx> self = this;
@@ -45,12 +45,12 @@ void SoundFx::Unsubscribe() {
 }
 
 void SoundFx::FollowSoundSwitch() {
-  if (AudioSource) AudioSource->set_mute(!SoundPlayer::SoundEnabled());
+  if (audioSource) audioSource->set_mute(!SoundPlayer::SoundEnabled());
 }
 
 void SoundFx::Play(const std::shared_ptr<engine::AudioClip>& clip, float volume) {
   if (clip == nullptr) return;
-  if (AudioSource) AudioSource->set_volume(volume);
+  if (audioSource) audioSource->set_volume(volume);
   PlayOnce(clip);
 }
 
@@ -59,25 +59,25 @@ void SoundFx::Play(const std::shared_ptr<engine::AudioClip>& clip) {
 }
 
 void SoundFx::PlayOnce(const std::shared_ptr<engine::AudioClip>& clip) {
-  if (AudioSource) {
-    AudioSource->set_clip(clip);
-    AudioSource->set_loop(false);
-    AudioSource->Play();
+  if (audioSource) {
+    audioSource->set_clip(clip);
+    audioSource->set_loop(false);
+    audioSource->Play();
   }
   // Also without a source, so that a faulty template leaves no object behind.
   engine::Destroy(&gameObject(), clip->length() + kKillDelayAfterClip);
 }
 
 void SoundFx::PlayLoop(const std::shared_ptr<engine::AudioClip>& clip, float volume) {
-  if (clip == nullptr || !AudioSource) return;
-  AudioSource->set_clip(clip);
-  AudioSource->set_volume(volume);
-  AudioSource->set_loop(true);
-  AudioSource->Play();
+  if (clip == nullptr || !audioSource) return;
+  audioSource->set_clip(clip);
+  audioSource->set_volume(volume);
+  audioSource->set_loop(true);
+  audioSource->Play();
 }
 
 void SoundFx::StopLoop() {
-  if (AudioSource) AudioSource->Stop();
+  if (audioSource) audioSource->Stop();
   engine::Destroy(&gameObject());
 }
 

@@ -23,7 +23,7 @@ class SoundFx : public engine::Behaviour {
   ~SoundFx() override;
 
   // Set in the template; the object's own AudioSource when left empty.
-  engine::Ref<engine::AudioSource> AudioSource;
+  engine::Ref<engine::AudioSource> audioSource;
 
   // Plays `clip` once and destroys the object 0.1 s of game time after the clip's length.
   // Nothing without a clip.

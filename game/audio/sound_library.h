@@ -6,7 +6,7 @@
 
 namespace flockguard {
 
-// Where a SoundSystem finds its sound entries. Several entries may share one Key.
+// Where a SoundSystem finds its sound entries. Several entries may share one key.
 class ISoundLibrary {
  public:
   virtual ~ISoundLibrary() = default;

@@ -105,11 +105,11 @@ void SoundPlayer::InvokeEvents() {
 }
 
 void SoundPlayer::Initialize() {
-  _soundSystem = engine::World::HasCurrent() ? engine::FindObjectOfType<SoundSystem>() : nullptr;
+  soundSystem_ = engine::World::HasCurrent() ? engine::FindObjectOfType<SoundSystem>() : nullptr;
 }
 
 void SoundPlayer::Initialize(SoundSystem& system) {
-  _soundSystem = &system;
+  soundSystem_ = &system;
 }
 
 }  // namespace flockguard

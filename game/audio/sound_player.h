@@ -49,9 +49,9 @@ class SoundPlayer {
   static void Initialize(SoundSystem& system);
 
  private:
-  static SoundSystem* LiveSystem() { return _soundSystem.get(); }
+  static SoundSystem* LiveSystem() { return soundSystem_.get(); }
 
-  static inline engine::Ref<SoundSystem> _soundSystem;
+  static inline engine::Ref<SoundSystem> soundSystem_;
 };
 
 }  // namespace flockguard

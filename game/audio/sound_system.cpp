@@ -19,14 +19,14 @@
 namespace flockguard {
 
 FG_DEFINE_TYPE(SoundSystem) {
-  type.Field("_fxTemplate", &SoundSystem::_fxTemplate)
+  type.Field("_fxTemplate", &SoundSystem::fxTemplate_)
       .Property(
           "_library",
           [](const SoundSystem& system) {
-            return std::dynamic_pointer_cast<SoundConfig>(system._library);
+            return std::dynamic_pointer_cast<SoundConfig>(system.library_);
           },
           [](SoundSystem& system, std::shared_ptr<SoundConfig> library) {
-            system._library = std::move(library);
+            system.library_ = std::move(library);
           })
       .Method("PlaySoundFx", &SoundSystem::PlaySoundFx)
       .Method("PlayLoopFx", &SoundSystem::PlayLoopFx)
@@ -58,38 +58,38 @@ std::string OldSoundKey(std::string_view name) {
 }  // namespace
 
 void SoundSystem::Awake() {
-  if (_library == nullptr) {
+  if (library_ == nullptr) {
     engine::Log::Warning("SoundSystem of '{}' has no sound library: every sound name is unknown",
                          name());
   } else {
-    for (const SoundContainer& entry : _library->GetAllSound())
-      _nameToSoundList[entry.Key].push_back(entry);
+    for (const SoundContainer& entry : library_->GetAllSound())
+      nameToSoundList_[entry.key].push_back(entry);
   }
   SoundPlayer::Initialize(*this);
-  _isInit = true;
+  isInit_ = true;
 }
 
 const SoundContainer* SoundSystem::GetRandomSound(std::string_view name) const {
-  if (!_isInit) return nullptr;
-  auto found = _nameToSoundList.find(name);
-  return found != _nameToSoundList.end() ? RandomElement(found->second, choices_) : nullptr;
+  if (!isInit_) return nullptr;
+  auto found = nameToSoundList_.find(name);
+  return found != nameToSoundList_.end() ? RandomElement(found->second, choices_) : nullptr;
 }
 
 SoundSystem::Choice SoundSystem::ChooseClip(const SoundContainer& entry) const {
-  const std::shared_ptr<engine::AudioClip>* clip = RandomElement(entry.Clips, choices_);
-  return {clip != nullptr ? *clip : nullptr, entry.Volume};
+  const std::shared_ptr<engine::AudioClip>* clip = RandomElement(entry.clips, choices_);
+  return {clip != nullptr ? *clip : nullptr, entry.volume};
 }
 
 SoundFx* SoundSystem::MakeSoundObject() {
-  if (_fxTemplate == nullptr) {
+  if (fxTemplate_ == nullptr) {
     engine::Log::Warning("SoundSystem of '{}' has no sound object template", name());
     return nullptr;
   }
-  engine::GameObject* object = engine::Instantiate(*_fxTemplate);
+  engine::GameObject* object = engine::Instantiate(*fxTemplate_);
   if (object == nullptr) return nullptr;
   auto* fx = object->GetComponent<SoundFx>();
   if (fx == nullptr) {
-    engine::Log::Warning("Sound object template '{}' of '{}' has no SoundFx", _fxTemplate->path(),
+    engine::Log::Warning("Sound object template '{}' of '{}' has no SoundFx", fxTemplate_->path(),
                          name());
     engine::DestroyImmediate(object);
   }
@@ -98,7 +98,7 @@ SoundFx* SoundSystem::MakeSoundObject() {
 
 engine::Ref<SoundFx> SoundSystem::PlayOneShot(const std::shared_ptr<engine::AudioClip>& clip,
                                               float volume) {
-  if (!_isInit || !SoundPlayer::SoundEnabled() || clip == nullptr) return nullptr;
+  if (!isInit_ || !SoundPlayer::SoundEnabled() || clip == nullptr) return nullptr;
   SoundFx* fx = MakeSoundObject();
   if (fx != nullptr) fx->Play(clip, volume);
   return fx;
@@ -120,30 +120,30 @@ void SoundSystem::PlayLoopFx(std::string_view name) {
 
 void SoundSystem::PlayLoop(const std::shared_ptr<engine::AudioClip>& clip, std::string_view key,
                            float volume) {
-  if (!_isInit || !SoundPlayer::SoundEnabled() || clip == nullptr) return;
+  if (!isInit_ || !SoundPlayer::SoundEnabled() || clip == nullptr) return;
   // A loop whose object was destroyed elsewhere (a scene change) no longer blocks the name.
-  if (auto running = _fxLoop.find(key); running != _fxLoop.end()) {
+  if (auto running = fxLoop_.find(key); running != fxLoop_.end()) {
     if (running->second) return;
-    _fxLoop.erase(running);
+    fxLoop_.erase(running);
   }
   SoundFx* fx = MakeSoundObject();
   if (fx == nullptr) return;
   fx->PlayLoop(clip, volume);
-  _fxLoop.emplace(std::string(key), fx);
+  fxLoop_.emplace(std::string(key), fx);
 }
 
 void SoundSystem::StopLoop(std::string_view key) {
-  auto running = _fxLoop.find(key);
-  if (running == _fxLoop.end()) return;
+  auto running = fxLoop_.find(key);
+  if (running == fxLoop_.end()) return;
   if (SoundFx* fx = running->second.get()) fx->StopLoop();
-  _fxLoop.erase(running);
+  fxLoop_.erase(running);
 }
 
 void SoundSystem::PlayNotRepeatSoundFx(std::string_view name) {
   const SoundContainer* entry = GetRandomSound(name);
   if (entry == nullptr) return;
   std::vector<std::shared_ptr<engine::AudioClip>> valid;
-  for (const auto& clip : entry->Clips) {
+  for (const auto& clip : entry->clips) {
     if (clip != nullptr) valid.push_back(clip);
   }
   if (valid.empty()) return;
@@ -167,29 +167,29 @@ void SoundSystem::PlayNotRepeatSoundFx(std::string_view name) {
   } else {
     engine::Log::Warning("SoundSystem: no preference store is in use, so '{}' is not stored", key);
   }
-  PlayOneShot(*chosen, entry->Volume);
+  PlayOneShot(*chosen, entry->volume);
 }
 
 void SoundSystem::ReformateNull() {
-  std::erase_if(_playingClips, [](const auto& entry) { return !entry.second; });
+  std::erase_if(playingClips_, [](const auto& entry) { return !entry.second; });
 }
 
 void SoundSystem::PlayNotPlaying(std::string_view name) {
-  if (!_isInit) return;
+  if (!isInit_) return;
   ReformateNull();
   const SoundContainer* entry = GetRandomSound(name);
   if (entry == nullptr) return;
   const Choice choice = ChooseClip(*entry);
-  auto last = _playingClips.find(name);
-  if (last != _playingClips.end()) {
-    const engine::AudioSource* source = last->second->AudioSource.get();
+  auto last = playingClips_.find(name);
+  if (last != playingClips_.end()) {
+    const engine::AudioSource* source = last->second->audioSource.get();
     if (source != nullptr && source->clip() == choice.clip && source->isPlaying()) return;
   }
   engine::Ref<SoundFx> played = PlayOneShot(choice.clip, choice.volume);
-  if (last != _playingClips.end()) {
+  if (last != playingClips_.end()) {
     last->second = played;
   } else {
-    _playingClips.emplace(std::string(name), played);
+    playingClips_.emplace(std::string(name), played);
   }
 }
 
@@ -209,7 +209,7 @@ engine::Routine SoundSystem::PlayThenCall(std::shared_ptr<engine::AudioClip> cli
   const engine::Ref<SoundFx> fx = PlayOneShot(clip, volume);
   if (fx) {
     co_await engine::WaitUntil(
-        [fx] { return !fx || !fx->AudioSource || !fx->AudioSource->isPlaying(); });
+        [fx] { return !fx || !fx->audioSource || !fx->audioSource->isPlaying(); });
   }
   if (endAction) endAction();
 }

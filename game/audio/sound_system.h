@@ -25,7 +25,7 @@ class SoundConfig;
 class SoundFx;
 
 // The scene's sound table: names to sound entries, each request playing a random clip of a random
-// entry on a sound object made from `_fxTemplate`. When created it reads its library and
+// entry on a sound object made from `fxTemplate_`. When created it reads its library and
 // registers itself with SoundPlayer. Unknown names and requests before that are ignored; with
 // effects switched off no sound object is made.
 class SoundSystem : public engine::Behaviour {
@@ -51,11 +51,11 @@ class SoundSystem : public engine::Behaviour {
   void ReformateNull();
   void PlayLoop(const std::shared_ptr<engine::AudioClip>& clip, std::string_view key, float volume);
 
-  bool isInit() const { return _isInit; }
+  bool isInit() const { return isInit_; }
   // For systems made in code; designers set these in the field table before start-up.
-  void SetLibrary(std::shared_ptr<ISoundLibrary> library) { _library = std::move(library); }
+  void SetLibrary(std::shared_ptr<ISoundLibrary> library) { library_ = std::move(library); }
   void SetFxTemplate(std::shared_ptr<engine::Template> fxTemplate) {
-    _fxTemplate = std::move(fxTemplate);
+    fxTemplate_ = std::move(fxTemplate);
   }
 
  private:
@@ -74,12 +74,12 @@ class SoundSystem : public engine::Behaviour {
   engine::Routine PlayThenCall(std::shared_ptr<engine::AudioClip> clip, float volume,
                                std::function<void()> endAction);
 
-  std::shared_ptr<engine::Template> _fxTemplate;
-  std::shared_ptr<ISoundLibrary> _library;
-  ByName<std::vector<SoundContainer>> _nameToSoundList;
-  ByName<engine::Ref<SoundFx>> _playingClips;
-  ByName<engine::Ref<SoundFx>> _fxLoop;
-  bool _isInit = false;
+  std::shared_ptr<engine::Template> fxTemplate_;
+  std::shared_ptr<ISoundLibrary> library_;
+  ByName<std::vector<SoundContainer>> nameToSoundList_;
+  ByName<engine::Ref<SoundFx>> playingClips_;
+  ByName<engine::Ref<SoundFx>> fxLoop_;
+  bool isInit_ = false;
   // Which variant of a sound plays is drawn from a stream of its own, so that the sounds a play
   // happens to make never shift the world's stream that spawning and paths draw from.
   mutable engine::Random choices_;

@@ -8,11 +8,15 @@
 namespace flockguard {
 
 FG_DEFINE_TYPE(IVibrationBackend) {}
-FG_DEFINE_TYPE(RecordingVibrationBackend) { type.Field("peeks", &RecordingVibrationBackend::peeks); }
-FG_DEFINE_TYPE(VibrationConfig) { type.Field("Vibration", &VibrationConfig::Vibration); }
+FG_DEFINE_TYPE(RecordingVibrationBackend) {
+  type.Field("peeks", &RecordingVibrationBackend::peeks);
+}
+FG_DEFINE_TYPE(VibrationConfig) {
+  type.Field("Vibration", &VibrationConfig::vibration);
+}
 
 void Vibration::VibratePeek() {
-  if (auto& backend = VibrationConfig::Instance().Vibration) backend->VibratePeek();
+  if (auto& backend = VibrationConfig::Instance().vibration) backend->VibratePeek();
 }
 
 }  // namespace flockguard

@@ -12,7 +12,7 @@ class VibrationConfig final : public ObjectConfig<VibrationConfig> {
   FG_REFLECTED(VibrationConfig, ObjectConfig<VibrationConfig>)
 
  public:
-  std::unique_ptr<IVibrationBackend> Vibration;
+  std::unique_ptr<IVibrationBackend> vibration;
 };
 
 }  // namespace flockguard

@@ -8,23 +8,23 @@
 namespace flockguard {
 
 FG_DEFINE_TYPE(CompositeCustomVoidListener) {
-  type.Field("_events", &CompositeCustomVoidListener::_events);
+  type.Field("_events", &CompositeCustomVoidListener::events);
 }
 
 void CompositeCustomVoidListener::OnEnable() {
-  for (std::size_t i = 0; i < _events.size(); ++i) {
+  for (std::size_t i = 0; i < events.size(); ++i) {
     // By index rather than address: the records' storage is the designers' list, which may be
     // replaced while subscribed.
-    AddTo(EventManager::Add(_events[i].eventName,
+    AddTo(EventManager::Add(events[i].eventName,
                             [this, i] {
-                              if (i < _events.size()) _events[i].callback.Invoke();
+                              if (i < events.size()) events[i].callback.Invoke();
                             }),
-          _disposal);
+          disposal_);
   }
 }
 
 void CompositeCustomVoidListener::OnDisable() {
-  _disposal.Dispose();
+  disposal_.Dispose();
 }
 
 }  // namespace flockguard

@@ -14,13 +14,13 @@ class CompositeCustomVoidListener : public engine::Behaviour {
   FG_REFLECTED(CompositeCustomVoidListener, engine::Behaviour)
 
  public:
-  std::vector<EventRecord> _events;
+  std::vector<EventRecord> events;
 
   void OnEnable() override;
   void OnDisable() override;
 
  private:
-  EventDisposal _disposal;
+  EventDisposal disposal_;
 };
 
 }  // namespace flockguard

@@ -5,8 +5,8 @@
 namespace flockguard {
 
 FG_DEFINE_TYPE(CustomBoolListener) {
-  type.Field("_eventName", &CustomBoolListener::_eventName)
-      .Field("_callback", &CustomBoolListener::_callback);
+  type.Field("_eventName", &CustomBoolListener::eventName)
+      .Field("_callback", &CustomBoolListener::callback);
 }
 
 }  // namespace flockguard

@@ -6,14 +6,14 @@
 
 namespace flockguard {
 
-// Lets designers raise the text key `_eventName` on the bool channel.
+// Lets designers raise the text key `eventName` on the bool channel.
 class CustomBoolSender : public engine::Behaviour {
   FG_REFLECTED(CustomBoolSender, engine::Behaviour)
 
  public:
   static constexpr bool DefaultFlag = true;
 
-  std::string _eventName;
+  std::string eventName;
 
   void Send(bool flag);
   void Send() { Send(DefaultFlag); }

@@ -12,20 +12,20 @@
 
 namespace flockguard {
 
-// Hears `_eventName` on the typed channel for T while active and passes the value on to the
-// designer-wired `_callback` (a Void passes nothing).
+// Hears `eventName` on the typed channel for T while active and passes the value on to the
+// designer-wired `callback` (a Void passes nothing).
 template <typename T>
 class CustomEventListener : public engine::Behaviour {
  public:
-  std::string _eventName;
-  engine::CallbackList _callback;
+  std::string eventName;
+  engine::CallbackList callback;
 
   void OnEnable() override {
-    AddTo(EventManager::Add<T>(_eventName,
-                               [this](const T& value) { _callback.Invoke(ToArgument(value)); }),
-          _disposal);
+    AddTo(EventManager::Add<T>(eventName,
+                               [this](const T& value) { callback.Invoke(ToArgument(value)); }),
+          disposal_);
   }
-  void OnDisable() override { _disposal.Dispose(); }
+  void OnDisable() override { disposal_.Dispose(); }
 
  private:
   static engine::Argument ToArgument(const T& value) {
@@ -36,7 +36,7 @@ class CustomEventListener : public engine::Behaviour {
     }
   }
 
-  EventDisposal _disposal;
+  EventDisposal disposal_;
 };
 
 }  // namespace flockguard

@@ -5,8 +5,8 @@
 namespace flockguard {
 
 FG_DEFINE_TYPE(CustomIntListener) {
-  type.Field("_eventName", &CustomIntListener::_eventName)
-      .Field("_callback", &CustomIntListener::_callback);
+  type.Field("_eventName", &CustomIntListener::eventName)
+      .Field("_callback", &CustomIntListener::callback);
 }
 
 }  // namespace flockguard

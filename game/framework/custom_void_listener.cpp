@@ -5,8 +5,8 @@
 namespace flockguard {
 
 FG_DEFINE_TYPE(CustomVoidListener) {
-  type.Field("_eventName", &CustomVoidListener::_eventName)
-      .Field("_callback", &CustomVoidListener::_callback);
+  type.Field("_eventName", &CustomVoidListener::eventName)
+      .Field("_callback", &CustomVoidListener::callback);
 }
 
 }  // namespace flockguard

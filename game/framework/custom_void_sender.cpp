@@ -6,11 +6,11 @@
 namespace flockguard {
 
 FG_DEFINE_TYPE(CustomVoidSender) {
-  type.Field("_eventName", &CustomVoidSender::_eventName).Method("Send", &CustomVoidSender::Send);
+  type.Field("_eventName", &CustomVoidSender::eventName).Method("Send", &CustomVoidSender::Send);
 }
 
 void CustomVoidSender::Send() {
-  EventManager::Invoke(_eventName);
+  EventManager::Invoke(eventName);
 }
 
 }  // namespace flockguard

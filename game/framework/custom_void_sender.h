@@ -6,12 +6,12 @@
 
 namespace flockguard {
 
-// Lets designers raise the text key `_eventName` without argument.
+// Lets designers raise the text key `eventName` without argument.
 class CustomVoidSender : public engine::Behaviour {
   FG_REFLECTED(CustomVoidSender, engine::Behaviour)
 
  public:
-  std::string _eventName;
+  std::string eventName;
 
   void Send();
 };

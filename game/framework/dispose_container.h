@@ -14,10 +14,10 @@ class DisposeContainer {
 
   // Runs the action if it has not run yet, and forgets it.
   void Invoke();
-  bool disposed() const { return !_disposeAction || !*_disposeAction; }
+  bool disposed() const { return !disposeAction_ || !*disposeAction_; }
 
  private:
-  std::shared_ptr<std::function<void()>> _disposeAction;
+  std::shared_ptr<std::function<void()>> disposeAction_;
 };
 
 }  // namespace flockguard

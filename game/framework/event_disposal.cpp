@@ -5,13 +5,13 @@
 namespace flockguard {
 
 void EventDisposal::Add(DisposeContainer token) {
-  _disposeActions.push_back(std::move(token));
+  disposeActions_.push_back(std::move(token));
 }
 
 void EventDisposal::Dispose() {
-  while (!_disposeActions.empty()) {
-    DisposeContainer token = std::move(_disposeActions.front());
-    _disposeActions.pop_front();
+  while (!disposeActions_.empty()) {
+    DisposeContainer token = std::move(disposeActions_.front());
+    disposeActions_.pop_front();
     token.Invoke();
   }
 }

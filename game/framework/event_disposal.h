@@ -21,14 +21,14 @@ class EventDisposal {
   // Invokes the tokens in the order they were added; tokens added meanwhile are disposed too.
   // The bag can be used again afterwards.
   void Dispose();
-  std::size_t size() const { return _disposeActions.size(); }
+  std::size_t size() const { return disposeActions_.size(); }
 
  private:
-  std::deque<DisposeContainer> _disposeActions;
+  std::deque<DisposeContainer> disposeActions_;
 };
 
 // Puts `token` into `bag` and returns it, so that subscribing and bagging are one expression:
-// AddTo(EventManager::Add("Win", callback), _disposal);
+// AddTo(EventManager::Add("Win", callback), disposal_);
 DisposeContainer AddTo(DisposeContainer token, EventDisposal& bag);
 
 }  // namespace flockguard

@@ -6,16 +6,15 @@
 namespace flockguard {
 
 FG_DEFINE_TYPE(MainEventListener) {
-  type.Field("_event", &MainEventListener::_event)
-      .Field("_callback", &MainEventListener::_callback);
+  type.Field("_event", &MainEventListener::event).Field("_callback", &MainEventListener::callback);
 }
 
 void MainEventListener::OnEnable() {
-  AddTo(EventManager::Add(_event, [this] { _callback.Invoke(); }), _disposal);
+  AddTo(EventManager::Add(event, [this] { callback.Invoke(); }), disposal_);
 }
 
 void MainEventListener::OnDisable() {
-  _disposal.Dispose();
+  disposal_.Dispose();
 }
 
 }  // namespace flockguard

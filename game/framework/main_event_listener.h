@@ -7,20 +7,20 @@
 
 namespace flockguard {
 
-// Calls the designer-wired `_callback` whenever `_event` is raised without argument, while the
+// Calls the designer-wired `callback` whenever `event` is raised without argument, while the
 // component is active.
 class MainEventListener : public engine::Behaviour {
   FG_REFLECTED(MainEventListener, engine::Behaviour)
 
  public:
-  MainEnumEvent _event = MainEnumEvent::NextLevel;
-  engine::CallbackList _callback;
+  MainEnumEvent event = MainEnumEvent::NextLevel;
+  engine::CallbackList callback;
 
   void OnEnable() override;
   void OnDisable() override;
 
  private:
-  EventDisposal _disposal;
+  EventDisposal disposal_;
 };
 
 }  // namespace flockguard

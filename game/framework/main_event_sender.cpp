@@ -6,11 +6,11 @@
 namespace flockguard {
 
 FG_DEFINE_TYPE(MainEventSender) {
-  type.Field("_event", &MainEventSender::_event).Method("Send", &MainEventSender::Send);
+  type.Field("_event", &MainEventSender::event).Method("Send", &MainEventSender::Send);
 }
 
 void MainEventSender::Send() {
-  EventManager::Invoke(_event);
+  EventManager::Invoke(event);
 }
 
 }  // namespace flockguard

@@ -5,12 +5,12 @@
 
 namespace flockguard {
 
-// Lets designers raise `_event` without argument, e.g. from a button.
+// Lets designers raise `event` without argument, e.g. from a button.
 class MainEventSender : public engine::Behaviour {
   FG_REFLECTED(MainEventSender, engine::Behaviour)
 
  public:
-  MainEnumEvent _event = MainEnumEvent::NextLevel;
+  MainEnumEvent event = MainEnumEvent::NextLevel;
 
   void Send();
 };

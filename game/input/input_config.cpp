@@ -5,7 +5,7 @@
 namespace flockguard {
 
 FG_DEFINE_TYPE(InputConfig) {
-  type.Field("Type", &InputConfig::Type);
+  type.Field("Type", &InputConfig::type);
 }
 
 }  // namespace flockguard

@@ -10,7 +10,7 @@ class InputConfig final : public ObjectConfig<InputConfig> {
   FG_REFLECTED(InputConfig, ObjectConfig<InputConfig>)
 
  public:
-  ControlType Type = ControlType::Taps;
+  ControlType type = ControlType::Taps;
 };
 
 }  // namespace flockguard

@@ -5,7 +5,7 @@
 namespace flockguard {
 
 FG_DEFINE_TYPE(CurrencyReward) {
-  type.Field("Count", &CurrencyReward::Count);
+  type.Field("Count", &CurrencyReward::count);
 }
 
 }  // namespace flockguard

@@ -8,7 +8,7 @@ namespace flockguard {
 struct CurrencyReward {
   FG_RECORD(CurrencyReward)
 
-  int Count = 0;
+  int count = 0;
 };
 
 }  // namespace flockguard

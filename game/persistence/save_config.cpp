@@ -6,9 +6,9 @@
 namespace flockguard {
 
 FG_DEFINE_TYPE(SaveConfig) {
-  type.Field("SavingBackend", &SaveConfig::SavingBackend);
+  type.Field("SavingBackend", &SaveConfig::savingBackend);
 }
 
-SaveConfig::SaveConfig() : SavingBackend(std::make_unique<PrefsSavingType>()) {}
+SaveConfig::SaveConfig() : savingBackend(std::make_unique<PrefsSavingType>()) {}
 
 }  // namespace flockguard

@@ -14,7 +14,7 @@ class SaveConfig final : public ObjectConfig<SaveConfig> {
  public:
   SaveConfig();
 
-  std::unique_ptr<ISavingType> SavingBackend;
+  std::unique_ptr<ISavingType> savingBackend;
 };
 
 }  // namespace flockguard

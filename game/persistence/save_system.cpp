@@ -6,7 +6,7 @@
 namespace flockguard {
 
 ISavingType& SaveSystem::Backend() {
-  std::unique_ptr<ISavingType>& backend = SaveConfig::Instance().SavingBackend;
+  std::unique_ptr<ISavingType>& backend = SaveConfig::Instance().savingBackend;
   if (!backend) throw ConfigError("SaveConfig has no SavingBackend");
   return *backend;
 }

@@ -21,17 +21,17 @@ FG_DEFINE_TYPE(AnimationTriggerProvider) {
 }
 
 void AnimationTriggerProvider::Init(Callback onStarted, Callback onCompleted) {
-  _started = std::move(onStarted);
-  _completed = std::move(onCompleted);
+  started_ = std::move(onStarted);
+  completed_ = std::move(onCompleted);
   OnStarted();
 }
 
 void AnimationTriggerProvider::OnStarted() {
-  RunOnce(_started);
+  RunOnce(started_);
 }
 
 void AnimationTriggerProvider::OnCompleted() {
-  RunOnce(_completed);
+  RunOnce(completed_);
 }
 
 }  // namespace flockguard

@@ -15,8 +15,8 @@ class AnimationTriggerProvider : public TriggerProvider {
   void OnCompleted();
 
  private:
-  Callback _started;
-  Callback _completed;
+  Callback started_;
+  Callback completed_;
 };
 
 }  // namespace flockguard

@@ -10,15 +10,15 @@ namespace flockguard {
 using AnimatorRootAnimationKeys = AnimatorRoot::AnimationKeys;
 
 FG_DEFINE_TYPE(AnimatorRootAnimationKeys) {
-  type.Field("EnableKey", &AnimatorRootAnimationKeys::EnableKey)
-      .Field("DisableKey", &AnimatorRootAnimationKeys::DisableKey);
+  type.Field("EnableKey", &AnimatorRootAnimationKeys::enableKey)
+      .Field("DisableKey", &AnimatorRootAnimationKeys::disableKey);
 }
 
 FG_DEFINE_TYPE(AnimatorRoot) {
-  type.Field("_subRoot", &AnimatorRoot::_subRoot)
-      .Field("_animator", &AnimatorRoot::_animator)
-      .Field("_triggerProvider", &AnimatorRoot::_triggerProvider)
-      .Field("_keys", &AnimatorRoot::_keys);
+  type.Field("_subRoot", &AnimatorRoot::subRoot)
+      .Field("_animator", &AnimatorRoot::animator)
+      .Field("_triggerProvider", &AnimatorRoot::triggerProvider)
+      .Field("_keys", &AnimatorRoot::keys);
 }
 
 bool AnimatorRoot::IsActive() const {
@@ -27,38 +27,37 @@ bool AnimatorRoot::IsActive() const {
 }
 
 engine::GameObject* AnimatorRoot::Root() const {
-  return _subRoot.get();
+  return subRoot.get();
 }
 
 void AnimatorRoot::Reset(engine::GameObject& parent) {
-  _subRoot = &parent;
-  _animator = parent.GetComponentInChildren<engine::Animator>(true);
-  _triggerProvider = parent.GetComponentInChildren<TriggerProvider>(true);
+  subRoot = &parent;
+  animator = parent.GetComponentInChildren<engine::Animator>(true);
+  triggerProvider = parent.GetComponentInChildren<TriggerProvider>(true);
 }
 
 void AnimatorRoot::Enable(Completion onComplete) {
-  engine::GameObject* subRoot = _subRoot.get();
-  if (subRoot == nullptr) {
+  engine::GameObject* shown = subRoot.get();
+  if (shown == nullptr) {
     engine::Log::Error("AnimatorRoot: cannot show, '_subRoot' is not set");
     return;
   }
-  subRoot->SetActive(true);
+  shown->SetActive(true);
   if (TriggerProvider* trigger = Trigger("show"))
-    trigger->Init(PlayState(_keys.EnableKey), std::move(onComplete));
+    trigger->Init(PlayState(keys.enableKey), std::move(onComplete));
 }
 
 void AnimatorRoot::Disable(Completion onComplete) {
   TriggerProvider* trigger = Trigger("hide");
   if (trigger == nullptr) return;
-  trigger->Init(PlayState(_keys.DisableKey),
-                [subRoot = _subRoot, onComplete = std::move(onComplete)] {
-                  if (engine::GameObject* hidden = subRoot.get()) hidden->SetActive(false);
-                  if (onComplete) onComplete();
-                });
+  trigger->Init(PlayState(keys.disableKey), [target = subRoot, onComplete = std::move(onComplete)] {
+    if (engine::GameObject* hidden = target.get()) hidden->SetActive(false);
+    if (onComplete) onComplete();
+  });
 }
 
 TriggerProvider::Callback AnimatorRoot::PlayState(const std::string& state) const {
-  return [animator = _animator, state] {
+  return [animator = animator, state] {
     if (engine::Animator* playing = animator.get()) {
       playing->Play(state);
     } else {
@@ -68,7 +67,7 @@ TriggerProvider::Callback AnimatorRoot::PlayState(const std::string& state) cons
 }
 
 TriggerProvider* AnimatorRoot::Trigger(const char* action) const {
-  TriggerProvider* trigger = _triggerProvider.get();
+  TriggerProvider* trigger = triggerProvider.get();
   if (trigger == nullptr)
     engine::Log::Error("AnimatorRoot: cannot {}, '_triggerProvider' is not set", action);
   return trigger;

@@ -10,7 +10,7 @@
 namespace flockguard {
 
 // Shows and hides by playing animation states; the trigger provider says when to start them and
-// when they are over. On hiding, `_subRoot` is switched off before the callback runs. A trigger
+// when they are over. On hiding, `subRoot` is switched off before the callback runs. A trigger
 // provider that never completes leaves the hide unfinished.
 class AnimatorRoot final : public RootProvider {
   FG_REFLECTED(AnimatorRoot, RootProvider)
@@ -19,19 +19,19 @@ class AnimatorRoot final : public RootProvider {
   // The animation states played to show and to hide.
   struct AnimationKeys {
     FG_RECORD(AnimationKeys)
-    std::string EnableKey = "Open";
-    std::string DisableKey = "Close";
+    std::string enableKey = "Open";
+    std::string disableKey = "Close";
   };
 
-  engine::Ref<engine::GameObject> _subRoot;
-  engine::Ref<engine::Animator> _animator;
-  engine::Ref<TriggerProvider> _triggerProvider;
-  AnimationKeys _keys;
+  engine::Ref<engine::GameObject> subRoot;
+  engine::Ref<engine::Animator> animator;
+  engine::Ref<TriggerProvider> triggerProvider;
+  AnimationKeys keys;
 
-  // Whether `_subRoot` is on in the hierarchy, its parents included.
+  // Whether `subRoot` is on in the hierarchy, its parents included.
   bool IsActive() const override;
   engine::GameObject* Root() const override;
-  // Takes the owning object as `_subRoot`, and the animator and trigger provider at or below it.
+  // Takes the owning object as `subRoot`, and the animator and trigger provider at or below it.
   void Reset(engine::GameObject& parent) override;
 
  protected:

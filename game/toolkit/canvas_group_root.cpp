@@ -24,8 +24,8 @@ engine::TweenHandle FadeTo(engine::CanvasGroup& group, float alpha, float durati
 }  // namespace
 
 FG_DEFINE_TYPE(CanvasGroupRoot) {
-  type.Field("_canvasGroup", &CanvasGroupRoot::_canvasGroup)
-      .Field("_animationDuration", &CanvasGroupRoot::_animationDuration);
+  type.Field("_canvasGroup", &CanvasGroupRoot::canvasGroup)
+      .Field("_animationDuration", &CanvasGroupRoot::animationDuration);
 }
 
 bool CanvasGroupRoot::IsActive() const {
@@ -34,27 +34,27 @@ bool CanvasGroupRoot::IsActive() const {
 }
 
 engine::GameObject* CanvasGroupRoot::Root() const {
-  engine::CanvasGroup* group = _canvasGroup.get();
+  engine::CanvasGroup* group = canvasGroup.get();
   return group != nullptr ? &group->gameObject() : nullptr;
 }
 
 void CanvasGroupRoot::EnableInstantly() {
-  if (engine::CanvasGroup* group = _canvasGroup.get()) ShowAtOnce(*group);
+  if (engine::CanvasGroup* group = canvasGroup.get()) ShowAtOnce(*group);
 }
 
 void CanvasGroupRoot::Reset(engine::GameObject& parent) {
-  _canvasGroup = parent.GetComponent<engine::CanvasGroup>();
+  canvasGroup = parent.GetComponent<engine::CanvasGroup>();
 }
 
 void CanvasGroupRoot::Enable(Completion onComplete) {
-  engine::CanvasGroup* group = _canvasGroup.get();
+  engine::CanvasGroup* group = canvasGroup.get();
   if (group == nullptr) {
     engine::Log::Error("CanvasGroupRoot: cannot show, '_canvasGroup' is not set");
     return;
   }
   group->alpha = 0;
   group->gameObject().SetActive(true);
-  FadeTo(*group, 1, _animationDuration)
+  FadeTo(*group, 1, animationDuration)
       .OnComplete(
           [target = engine::Ref<engine::CanvasGroup>(group), onComplete = std::move(onComplete)] {
             if (engine::CanvasGroup* shown = target.get()) ShowAtOnce(*shown);
@@ -64,8 +64,8 @@ void CanvasGroupRoot::Enable(Completion onComplete) {
 
 void CanvasGroupRoot::Disable(Completion onComplete) {
   // Only asked while shown, so the group is there.
-  FadeTo(*_canvasGroup, 0, _animationDuration)
-      .OnComplete([target = _canvasGroup, onComplete = std::move(onComplete)] {
+  FadeTo(*canvasGroup, 0, animationDuration)
+      .OnComplete([target = canvasGroup, onComplete = std::move(onComplete)] {
         if (engine::CanvasGroup* hidden = target.get()) hidden->gameObject().SetActive(false);
         if (onComplete) onComplete();
       });

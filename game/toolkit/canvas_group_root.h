@@ -12,8 +12,8 @@ class CanvasGroupRoot final : public RootProvider {
   FG_REFLECTED(CanvasGroupRoot, RootProvider)
 
  public:
-  engine::Ref<engine::CanvasGroup> _canvasGroup;
-  float _animationDuration = 0.2f;
+  engine::Ref<engine::CanvasGroup> canvasGroup;
+  float animationDuration = 0.2f;
 
   bool IsActive() const override;
   engine::GameObject* Root() const override;

@@ -6,17 +6,17 @@
 namespace flockguard {
 
 FG_DEFINE_TYPE(DelayTriggerProvider) {
-  type.Field("_delay", &DelayTriggerProvider::_delay);
+  type.Field("_delay", &DelayTriggerProvider::delay);
 }
 
 void DelayTriggerProvider::Init(Callback onStarted, Callback onCompleted) {
   if (onStarted) onStarted();
-  engine::Observable::Timer(_delay)
+  engine::Observable::Timer(delay)
       .Subscribe([this, onCompleted = std::move(onCompleted)] {
-        _disposables.Clear();
+        disposables_.Clear();
         if (onCompleted) onCompleted();
       })
-      .AddTo(_disposables);
+      .AddTo(disposables_);
 }
 
 }  // namespace flockguard

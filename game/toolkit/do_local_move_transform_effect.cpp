@@ -8,17 +8,16 @@
 namespace flockguard {
 
 FG_DEFINE_TYPE(DoLocalMoveTransformEffect) {
-  type.Field("_delta", &DoLocalMoveTransformEffect::_delta)
-      .Field("_useLocal", &DoLocalMoveTransformEffect::_useLocal)
-      .Field("_tweenParameters", &DoLocalMoveTransformEffect::_tweenParameters);
+  type.Field("_delta", &DoLocalMoveTransformEffect::delta)
+      .Field("_useLocal", &DoLocalMoveTransformEffect::useLocal)
+      .Field("_tweenParameters", &DoLocalMoveTransformEffect::tweenParameters);
 }
 
 void DoLocalMoveTransformEffect::Apply(engine::Transform& target, Completion onComplete) {
   engine::Tweens::Kill(target);
-  const engine::Vector3 start = _useLocal ? target.localPosition() : InitialValue;
-  engine::TweenHandle tween =
-      engine::DOLocalMove(target, start + _delta, _tweenParameters.Duration);
-  _tweenParameters.ApplyTo(tween);
+  const engine::Vector3 start = useLocal ? target.localPosition() : initialValue;
+  engine::TweenHandle tween = engine::DOLocalMove(target, start + delta, tweenParameters.duration);
+  tweenParameters.ApplyTo(tween);
   if (onComplete) tween.OnComplete(std::move(onComplete));
 }
 

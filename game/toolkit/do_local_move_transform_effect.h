@@ -5,15 +5,15 @@
 
 namespace flockguard {
 
-// Moves the target by `_delta` in its parent's space, from where it stands (`_useLocal`) or from
-// InitialValue. A running tween of the target is stopped first, so the newest one wins.
+// Moves the target by `delta` in its parent's space, from where it stands (`useLocal`) or from
+// `initialValue`. A running tween of the target is stopped first, so the newest one wins.
 class DoLocalMoveTransformEffect final : public TransformSwitchEffect {
   FG_REFLECTED(DoLocalMoveTransformEffect, TransformSwitchEffect)
 
  public:
-  engine::Vector3 _delta{0, 0.5f, 0};
-  bool _useLocal = true;
-  ExtendedTweenParameters _tweenParameters;
+  engine::Vector3 delta{0, 0.5f, 0};
+  bool useLocal = true;
+  ExtendedTweenParameters tweenParameters;
 
   void Apply(engine::Transform& target, Completion onComplete) override;
 };

@@ -8,17 +8,17 @@
 namespace flockguard {
 
 FG_DEFINE_TYPE(DoScaleTransformEffect) {
-  type.Field("_delta", &DoScaleTransformEffect::_delta)
-      .Field("_useLocal", &DoScaleTransformEffect::_useLocal)
-      .Field("_tweenParameters", &DoScaleTransformEffect::_tweenParameters);
+  type.Field("_delta", &DoScaleTransformEffect::delta)
+      .Field("_useLocal", &DoScaleTransformEffect::useLocal)
+      .Field("_tweenParameters", &DoScaleTransformEffect::tweenParameters);
 }
 
 void DoScaleTransformEffect::Apply(engine::Transform& target, Completion onComplete) {
-  target.set_localScale(InitialValue);
-  const engine::Vector3 start = _useLocal ? target.localScale() : InitialValue;
+  target.set_localScale(initialValue);
+  const engine::Vector3 start = useLocal ? target.localScale() : initialValue;
   engine::Tweens::Kill(target);
-  engine::TweenHandle tween = engine::DOScale(target, start + _delta, _tweenParameters.Duration);
-  _tweenParameters.ApplyTo(tween);
+  engine::TweenHandle tween = engine::DOScale(target, start + delta, tweenParameters.duration);
+  tweenParameters.ApplyTo(tween);
   if (onComplete) tween.OnComplete(std::move(onComplete));
 }
 

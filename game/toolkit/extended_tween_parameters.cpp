@@ -5,13 +5,13 @@
 namespace flockguard {
 
 FG_DEFINE_TYPE(ExtendedTweenParameters) {
-  type.Field("Duration", &ExtendedTweenParameters::Duration)
-      .Field("Update", &ExtendedTweenParameters::Update)
-      .Field("Ease", &ExtendedTweenParameters::Ease);
+  type.Field("Duration", &ExtendedTweenParameters::duration)
+      .Field("Update", &ExtendedTweenParameters::update)
+      .Field("Ease", &ExtendedTweenParameters::ease);
 }
 
 void ExtendedTweenParameters::ApplyTo(engine::TweenHandle& tween) const {
-  tween.SetUpdate(Update).SetEase(Ease);
+  tween.SetUpdate(update).SetEase(ease);
 }
 
 }  // namespace flockguard

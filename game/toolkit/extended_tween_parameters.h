@@ -10,8 +10,8 @@ namespace flockguard {
 // Tween parameters with the frame stage that advances the tween and its easing curve.
 struct ExtendedTweenParameters : TweenParameters {
   FG_RECORD(ExtendedTweenParameters)
-  engine::UpdateType Update = engine::UpdateType::Normal;
-  engine::Ease Ease = engine::Ease::Linear;
+  engine::UpdateType update = engine::UpdateType::Normal;
+  engine::Ease ease = engine::Ease::Linear;
 
   // Gives `tween` the update type and ease (the tween library's own default ease is not linear).
   void ApplyTo(engine::TweenHandle& tween) const;

@@ -14,7 +14,7 @@ class RootBehavior : public engine::Behaviour {
  public:
   RootBehavior();
 
-  std::unique_ptr<RootProvider> _root;
+  std::unique_ptr<RootProvider> root;
 
   bool IsActive() const;
   void Enable();

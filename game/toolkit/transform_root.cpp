@@ -7,34 +7,34 @@
 namespace flockguard {
 
 FG_DEFINE_TYPE(TransformRoot) {
-  type.Field("_root", &TransformRoot::_root)
-      .Field("_activationEffect", &TransformRoot::_activationEffect)
-      .Field("_deactivationEffect", &TransformRoot::_deactivationEffect);
+  type.Field("_root", &TransformRoot::root)
+      .Field("_activationEffect", &TransformRoot::activationEffect)
+      .Field("_deactivationEffect", &TransformRoot::deactivationEffect);
 }
 
 bool TransformRoot::IsActive() const {
-  const engine::GameObject* root = Root();
-  return root != nullptr && root->activeSelf();
+  const engine::GameObject* shown = Root();
+  return shown != nullptr && shown->activeSelf();
 }
 
 engine::GameObject* TransformRoot::Root() const {
-  engine::Transform* root = _root.get();
-  return root != nullptr ? &root->gameObject() : nullptr;
+  engine::Transform* transform = root.get();
+  return transform != nullptr ? &transform->gameObject() : nullptr;
 }
 
 void TransformRoot::Reset(engine::GameObject& parent) {
-  _root = &parent.transform();
+  root = &parent.transform();
 }
 
 void TransformRoot::Enable(Completion onComplete) {
-  engine::Transform* root = _root.get();
-  if (root == nullptr) {
+  engine::Transform* shown = root.get();
+  if (shown == nullptr) {
     engine::Log::Error("TransformRoot: cannot show, '_root' is not set");
     return;
   }
-  root->gameObject().SetActive(true);
-  if (_activationEffect) {
-    _activationEffect->Apply(*root, std::move(onComplete));
+  shown->gameObject().SetActive(true);
+  if (activationEffect) {
+    activationEffect->Apply(*shown, std::move(onComplete));
   } else if (onComplete) {
     onComplete();
   }
@@ -43,12 +43,12 @@ void TransformRoot::Enable(Completion onComplete) {
 void TransformRoot::Disable(Completion onComplete) {
   // Only asked while shown, so the root is there. The effect may end after this provider is
   // gone: the finish holds the root by Ref.
-  auto finish = [root = _root, onComplete = std::move(onComplete)] {
+  auto finish = [target = root, onComplete = std::move(onComplete)] {
     if (onComplete) onComplete();
-    if (engine::Transform* hidden = root.get()) hidden->gameObject().SetActive(false);
+    if (engine::Transform* hidden = target.get()) hidden->gameObject().SetActive(false);
   };
-  if (_deactivationEffect) {
-    _deactivationEffect->Apply(*_root, std::move(finish));
+  if (deactivationEffect) {
+    deactivationEffect->Apply(*root, std::move(finish));
   } else {
     finish();
   }

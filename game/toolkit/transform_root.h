@@ -16,9 +16,9 @@ class TransformRoot final : public RootProvider {
   FG_REFLECTED(TransformRoot, RootProvider)
 
  public:
-  engine::Ref<engine::Transform> _root;
-  std::unique_ptr<TransformSwitchEffect> _activationEffect;
-  std::unique_ptr<TransformSwitchEffect> _deactivationEffect;
+  engine::Ref<engine::Transform> root;
+  std::unique_ptr<TransformSwitchEffect> activationEffect;
+  std::unique_ptr<TransformSwitchEffect> deactivationEffect;
 
   bool IsActive() const override;
   engine::GameObject* Root() const override;

@@ -5,7 +5,7 @@
 namespace flockguard {
 
 FG_DEFINE_TYPE(TransformSwitchEffect) {
-  type.Field("InitialValue", &TransformSwitchEffect::InitialValue);
+  type.Field("InitialValue", &TransformSwitchEffect::initialValue);
 }
 
 }  // namespace flockguard

@@ -21,7 +21,7 @@ class TransformSwitchEffect : public engine::Reflected {
   using Completion = std::function<void()>;
 
   // Where the effect starts when it does not start from the target's current value.
-  engine::Vector3 InitialValue{0, 0, 0};
+  engine::Vector3 initialValue{0, 0, 0};
 
   // `onComplete` (may be empty) runs when the tween ends by itself, not when a later one stops it.
   virtual void Apply(engine::Transform& target, Completion onComplete) = 0;

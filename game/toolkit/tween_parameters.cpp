@@ -5,7 +5,7 @@
 namespace flockguard {
 
 FG_DEFINE_TYPE(TweenParameters) {
-  type.Field("Duration", &TweenParameters::Duration);
+  type.Field("Duration", &TweenParameters::duration);
 }
 
 }  // namespace flockguard

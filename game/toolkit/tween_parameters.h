@@ -7,7 +7,7 @@ namespace flockguard {
 // How long a designer-set tween of a view runs.
 struct TweenParameters {
   FG_RECORD(TweenParameters)
-  float Duration = 0.2f;
+  float duration = 0.2f;
 };
 
 }  // namespace flockguard

@@ -30,37 +30,37 @@ UiEvent<Popup&>& BaseScreen::PopupOpened() {
 }
 
 void BaseScreen::CloseCurrentPopup() {
-  if (CurrentPopupsP.empty() || !CurrentPopupsP.back()) return;
-  CurrentPopupsP.back()->Close();
+  if (currentPopupsP_.empty() || !currentPopupsP_.back()) return;
+  currentPopupsP_.back()->Close();
 }
 
 void BaseScreen::CloseCurrentFast() {
-  if (CurrentPopupsP.empty() || !CurrentPopupsP.back()) return;
-  CurrentPopupsP.back()->FastClose();
+  if (currentPopupsP_.empty() || !currentPopupsP_.back()) return;
+  currentPopupsP_.back()->FastClose();
 }
 
 void BaseScreen::ClosePopup() {
-  if (!CurrentPopupsP.empty()) {
-    const engine::Ref<Popup> top = CurrentPopupsP.back();
-    CurrentPopupsP.pop_back();
+  if (!currentPopupsP_.empty()) {
+    const engine::Ref<Popup> top = currentPopupsP_.back();
+    currentPopupsP_.pop_back();
     if (!top) return;
   }
   PopBackground(false);
 }
 
 void BaseScreen::FastClose() {
-  if (!CurrentPopupsP.empty()) {
-    const engine::Ref<Popup> top = CurrentPopupsP.back();
-    CurrentPopupsP.pop_back();
+  if (!currentPopupsP_.empty()) {
+    const engine::Ref<Popup> top = currentPopupsP_.back();
+    currentPopupsP_.pop_back();
     if (!top) return;
   }
   PopBackground(true);
 }
 
 void BaseScreen::PopBackground(bool destroy) {
-  if (_currentPanelsP.empty()) return;
-  const engine::Ref<PopupBackground> background = _currentPanelsP.back();
-  _currentPanelsP.pop_back();
+  if (currentPanelsP_.empty()) return;
+  const engine::Ref<PopupBackground> background = currentPanelsP_.back();
+  currentPanelsP_.pop_back();
   if (!background) return;
   if (destroy) {
     engine::Destroy(&background->gameObject());
@@ -92,7 +92,7 @@ engine::Routine BaseScreen::Opening(std::shared_ptr<engine::Template> popupTempl
   if (background == nullptr) co_return;
   background->OnOpen();
   currentBackground_ = background;
-  _currentPanelsP.emplace_back(background);
+  currentPanelsP_.emplace_back(background);
 
   engine::Transform* parent =
       popupsParentToScale ? &popupsParentToScale->gameObject().transform() : nullptr;
@@ -103,7 +103,7 @@ engine::Routine BaseScreen::Opening(std::shared_ptr<engine::Template> popupTempl
     engine::Log::Error("{} of '{}': the popup template '{}' could not be made; nothing opens",
                        GetType().name(), name(), popupTemplate->path());
     if (made != nullptr) engine::DestroyImmediate(made);
-    _currentPanelsP.pop_back();
+    currentPanelsP_.pop_back();
     engine::DestroyImmediate(&background->gameObject());
     co_return;
   }
@@ -112,13 +112,13 @@ engine::Routine BaseScreen::Opening(std::shared_ptr<engine::Template> popupTempl
     animator->speed = needFast ? kFastAnimationSpeed : 1;
   popup->SetParentScreen(this);
   if (onClose) {
-    popup->Callbacks.Closed.AddListener(
+    popup->callbacks.closed.AddListener(
         [onClose = std::move(onClose)](const engine::Argument&) { onClose(); });
   }
   if (onOpened) onOpened(*popup);
   if (!skipBlackButton) {
-    if (background->Button) {
-      background->Button->onClick.AddListener(
+    if (background->button) {
+      background->button->onClick.AddListener(
           [target = engine::Ref<Popup>(popup)](const engine::Argument&) {
             if (target) target->Close();
           });
@@ -129,12 +129,12 @@ engine::Routine BaseScreen::Opening(std::shared_ptr<engine::Template> popupTempl
           GetType().name(), name());
     }
   }
-  CurrentPopupsP.emplace_back(popup);
+  currentPopupsP_.emplace_back(popup);
   PopupOpened().Invoke(*popup);
 }
 
 PopupBackground* BaseScreen::MakeBackground() {
-  const std::shared_ptr<engine::Template>& source = PopupsConfig::Instance().PopupsBackground;
+  const std::shared_ptr<engine::Template>& source = PopupsConfig::Instance().popupsBackground;
   if (!source) {
     engine::Log::Error("{} of '{}': PopupsConfig has no PopupsBackground; nothing opens",
                        GetType().name(), name());

@@ -23,8 +23,6 @@ class PopupBackground;
 
 // Opens popups from the templates of PopupsConfig, each over a background of its own, and keeps
 // both in parallel stacks (most recent on top). Opening never hides or replaces an open popup.
-//
-// Fields: "popupsParentToScale" (the rectangle backgrounds and popups are made under).
 class BaseScreen : public engine::Behaviour {
   FG_REFLECTED(BaseScreen, engine::Behaviour)
 
@@ -62,17 +60,23 @@ class BaseScreen : public engine::Behaviour {
   void FastClose();
 
   // Most recent last.
-  const std::vector<engine::Ref<Popup>>& CurrentPopups() const { return CurrentPopupsP; }
+  const std::vector<engine::Ref<Popup>>& CurrentPopups() const { return currentPopupsP_; }
   const std::vector<engine::Ref<PopupBackground>>& CurrentBackgrounds() const {
-    return _currentPanelsP;
+    return currentPanelsP_;
   }
 
   // The background made last by any screen; not cleared when it goes.
   static PopupBackground* CurrentBackground() { return currentBackground_.get(); }
+  // The screen that popups opened by no screen close on: the level's screen makes itself that.
+  static BaseScreen* DefaultScreen() { return defaultScreen_.get(); }
   // Raised after every popup is opened, by any screen.
   static UiEvent<Popup&>& PopupOpened();
 
+  // The rectangle backgrounds and popups are made under.
   engine::Ref<engine::RectTransform> popupsParentToScale;
+
+ protected:
+  static void SetDefaultScreen(BaseScreen* screen) { defaultScreen_ = screen; }
 
  private:
   template <typename T>
@@ -93,9 +97,10 @@ class BaseScreen : public engine::Behaviour {
   PopupBackground* MakeBackground();
   void PopBackground(bool destroy);
 
-  std::vector<engine::Ref<Popup>> CurrentPopupsP;
-  std::vector<engine::Ref<PopupBackground>> _currentPanelsP;
+  std::vector<engine::Ref<Popup>> currentPopupsP_;
+  std::vector<engine::Ref<PopupBackground>> currentPanelsP_;
   static inline engine::Ref<PopupBackground> currentBackground_;
+  static inline engine::Ref<BaseScreen> defaultScreen_;
 };
 
 }  // namespace flockguard

@@ -6,8 +6,6 @@
 namespace flockguard {
 
 // The screen of the start-up scene, where the consent popup is shown.
-//
-// Fields: those of BaseScreen.
 class LoaderScreen final : public BaseScreen {
   FG_REFLECTED(LoaderScreen, BaseScreen)
 

@@ -4,13 +4,12 @@
 #include "engine/reflect/type_builder.h"
 #include "game/audio/sound_player.h"
 #include "game/ui/base_screen.h"
-#include "game/ui/game_screen.h"
 
 namespace flockguard {
 
 FG_DEFINE_TYPE(Popup) {
-  type.Field("_root", &Popup::_root)
-      .Field("Callbacks", &Popup::Callbacks)
+  type.Field("_root", &Popup::root_)
+      .Field("Callbacks", &Popup::callbacks)
       .Method("Close", &Popup::Close)
       .Method("CloseMute", &Popup::CloseMute)
       .Method("FastClose", &Popup::FastClose);
@@ -21,57 +20,57 @@ void Popup::Awake() {
 }
 
 void Popup::Start() {
-  if (_root) {
+  if (root_) {
     // An already shown root is not shown again and does not call back: Opened is not raised.
-    _root->TryEnable([self = engine::Ref<Popup>(this)] {
-      if (self) self->Callbacks.Opened.Invoke();
+    root_->TryEnable([self = engine::Ref<Popup>(this)] {
+      if (self) self->callbacks.opened.Invoke();
     });
   } else {
-    Callbacks.Opened.Invoke();
+    callbacks.opened.Invoke();
   }
   OnStart();
 }
 
 void Popup::Close() {
-  if (_isClosed) return;
-  _isClosed = true;
+  if (isClosed_) return;
+  isClosed_ = true;
   CloseMute();
   SoundPlayer::PlaySoundFx("Click");
 }
 
 void Popup::CloseMute() {
   if (BaseScreen* screen = ClosingScreen()) screen->ClosePopup();
-  if (!_root) {
+  if (!root_) {
     RaiseClosedAndDestroy();
     return;
   }
   // A root hidden already (by someone else) leaves the popup as it is.
-  _root->TryDisable([self = engine::Ref<Popup>(this)] {
+  root_->TryDisable([self = engine::Ref<Popup>(this)] {
     if (self) self->RaiseClosedAndDestroy();
   });
 }
 
 void Popup::FastClose() {
   if (BaseScreen* screen = ClosingScreen()) screen->FastClose();
-  if (_root) _root->DisableInstantly();
+  if (root_) root_->DisableInstantly();
   RaiseClosedAndDestroy();
 }
 
 BaseScreen* Popup::ParentScreen() const {
-  return _parentScreen.get();
+  return parentScreen_.get();
 }
 
 void Popup::SetParentScreen(BaseScreen* screen) {
-  _parentScreen = screen;
+  parentScreen_ = screen;
 }
 
 BaseScreen* Popup::ClosingScreen() const {
   if (BaseScreen* screen = ParentScreen()) return screen;
-  return GameScreen::Instance();
+  return BaseScreen::DefaultScreen();
 }
 
 void Popup::RaiseClosedAndDestroy() {
-  Callbacks.Closed.Invoke();
+  callbacks.closed.Invoke();
   engine::Destroy(&gameObject());
 }
 

@@ -13,10 +13,6 @@ class BaseScreen;
 
 // The root component of every popup: opened by a screen from a template, shown and hidden
 // through its root provider, destroyed once hidden. Subclasses fill OnAwake and OnStart.
-//
-// Fields: "_root" (root provider, may be absent: the popup then shows and hides without
-// effects), "Callbacks" ({"Opened": [...], "Closed": [...]}).
-// Methods: "Close", "CloseMute", "FastClose".
 class Popup : public engine::Behaviour {
   FG_REFLECTED(Popup, engine::Behaviour)
 
@@ -25,8 +21,8 @@ class Popup : public engine::Behaviour {
 
   // The creation step: calls OnAwake.
   void Awake() final;
-  // The start step: shows the root (raising Opened when shown) or raises Opened at once, then
-  // calls OnStart.
+  // The start step: shows the root (raising `callbacks.opened` when shown) or raises it at once,
+  // then calls OnStart.
   void Start() final;
 
   // Hides and destroys the popup, with the sound "Click"; only the first call does anything.
@@ -39,10 +35,10 @@ class Popup : public engine::Behaviour {
   // The screen that opened the popup; null when it was made otherwise or the screen is gone.
   BaseScreen* ParentScreen() const;
   void SetParentScreen(BaseScreen* screen);
-  bool IsClosed() const { return _isClosed; }
-  RootProvider* Root() const { return _root.get(); }
+  bool IsClosed() const { return isClosed_; }
+  RootProvider* Root() const { return root_.get(); }
 
-  StateEvents Callbacks;
+  StateEvents callbacks;
 
  protected:
   Popup() = default;
@@ -51,13 +47,14 @@ class Popup : public engine::Behaviour {
   virtual void OnStart() = 0;
 
  private:
-  // The opening screen, else the level's screen.
+  // The opening screen, else the default screen.
   BaseScreen* ClosingScreen() const;
   void RaiseClosedAndDestroy();
 
-  std::unique_ptr<RootProvider> _root;
-  engine::Ref<BaseScreen> _parentScreen;
-  bool _isClosed = false;
+  // May be absent: the popup then shows and hides without effects.
+  std::unique_ptr<RootProvider> root_;
+  engine::Ref<BaseScreen> parentScreen_;
+  bool isClosed_ = false;
 };
 
 }  // namespace flockguard

@@ -8,17 +8,17 @@
 namespace flockguard {
 
 FG_DEFINE_TYPE(PopupBackground) {
-  type.Field("Button", &PopupBackground::Button)
-      .Field("Callbacks", &PopupBackground::Callbacks)
+  type.Field("Button", &PopupBackground::button)
+      .Field("Callbacks", &PopupBackground::callbacks)
       .Method("Remove", &PopupBackground::Remove);
 }
 
 void PopupBackground::OnOpen() {
-  Callbacks.OnOpen.Invoke();
+  callbacks.onOpen.Invoke();
 }
 
 void PopupBackground::OnClose() {
-  Callbacks.OnClose.Invoke();
+  callbacks.onClose.Invoke();
 }
 
 void PopupBackground::Remove() {

@@ -11,12 +11,8 @@ class CanvasGroup;
 
 namespace flockguard {
 
-// The darkening laid under a popup. How it appears and goes is designer wiring of Callbacks;
+// The darkening laid under a popup. How it appears and goes is designer wiring of `callbacks`;
 // the code destroys it itself only when its popup closes fast.
-//
-// Fields: "Button" (covers the screen; a tap closes the popup unless it was opened with
-// skipBlackButton), "Callbacks" ({"OnOpen": [...], "OnClose": [...]}).
-// Methods: "Remove" (destroys the background's object, for wiring to OnClose).
 class PopupBackground final : public engine::Behaviour {
   FG_REFLECTED(PopupBackground, engine::Behaviour)
 
@@ -25,14 +21,16 @@ class PopupBackground final : public engine::Behaviour {
 
   void OnOpen();
   void OnClose();
+  // Destroys the background's object, for wiring to onClose.
   void Remove();
 
   // The canvas group of the background's object, looked up on first use and kept; null when
   // there is none.
   engine::CanvasGroup* CanvasGroup();
 
-  engine::Ref<engine::Button> Button;
-  CallbackEvents Callbacks;
+  // Covers the screen; a tap closes the popup unless it was opened with skipBlackButton.
+  engine::Ref<engine::Button> button;
+  CallbackEvents callbacks;
 
  private:
   engine::Ref<engine::CanvasGroup> canvasGroup_;

@@ -5,8 +5,8 @@
 namespace flockguard {
 
 FG_DEFINE_TYPE(PopupBackgroundEvents) {
-  type.Field("OnOpen", &PopupBackgroundEvents::OnOpen)
-      .Field("OnClose", &PopupBackgroundEvents::OnClose);
+  type.Field("OnOpen", &PopupBackgroundEvents::onOpen)
+      .Field("OnClose", &PopupBackgroundEvents::onClose);
 }
 
 }  // namespace flockguard

@@ -10,8 +10,8 @@ namespace flockguard {
 struct PopupBackgroundEvents {
   FG_RECORD(PopupBackgroundEvents)
 
-  engine::CallbackList OnOpen;
-  engine::CallbackList OnClose;
+  engine::CallbackList onOpen;
+  engine::CallbackList onClose;
 };
 
 }  // namespace flockguard

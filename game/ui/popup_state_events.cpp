@@ -5,7 +5,7 @@
 namespace flockguard {
 
 FG_DEFINE_TYPE(PopupStateEvents) {
-  type.Field("Opened", &PopupStateEvents::Opened).Field("Closed", &PopupStateEvents::Closed);
+  type.Field("Opened", &PopupStateEvents::opened).Field("Closed", &PopupStateEvents::closed);
 }
 
 }  // namespace flockguard

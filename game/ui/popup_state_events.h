@@ -10,9 +10,9 @@ struct PopupStateEvents {
   FG_RECORD(PopupStateEvents)
 
   // Raised once the popup has been shown.
-  engine::CallbackList Opened;
+  engine::CallbackList opened;
   // Raised once the popup has been hidden, right before it is destroyed.
-  engine::CallbackList Closed;
+  engine::CallbackList closed;
 };
 
 }  // namespace flockguard

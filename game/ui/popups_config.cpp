@@ -66,7 +66,7 @@ bool Carries(const RootFacts& facts, const engine::TypeInfo& type) {
 
 FG_DEFINE_TYPE(PopupsConfig) {
   type.Field("popups", &PopupsConfig::popups)
-      .Field("PopupsBackground", &PopupsConfig::PopupsBackground);
+      .Field("PopupsBackground", &PopupsConfig::popupsBackground);
 }
 
 std::shared_ptr<engine::Template> PopupsConfig::FindByType(const engine::TypeInfo& type) const {

@@ -34,7 +34,7 @@ class PopupsConfig final : public ObjectConfig<PopupsConfig> {
 
   // In lookup order.
   std::vector<std::shared_ptr<engine::Template>> popups;
-  std::shared_ptr<engine::Template> PopupsBackground;
+  std::shared_ptr<engine::Template> popupsBackground;
 
  private:
   std::shared_ptr<engine::Template> FindByType(const engine::TypeInfo& type) const;

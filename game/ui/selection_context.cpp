@@ -13,12 +13,12 @@ FG_DEFINE_TYPE(SelectionContext) {
 
 void SelectionContext::Select(SelectionItem* item) {
   Deselect(previewSelected_.get());
-  if (item != nullptr) item->Selected.Invoke();
+  if (item != nullptr) item->selected.Invoke();
   previewSelected_ = item;
 }
 
 void SelectionContext::Deselect(SelectionItem* item) {
-  if (item != nullptr) item->Deselected.Invoke();
+  if (item != nullptr) item->deselected.Invoke();
 }
 
 }  // namespace flockguard

@@ -8,15 +8,13 @@ namespace flockguard {
 class SelectionItem;
 
 // Keeps one of its items selected: selecting another deselects the previous one.
-//
-// Methods: "Select", "Deselect" (each with an item).
 class SelectionContext final : public engine::Behaviour {
   FG_REFLECTED(SelectionContext, engine::Behaviour)
 
  public:
-  // Deselects the selected item, raises `item`'s Selected and makes it the selected one.
+  // Deselects the selected item, raises `item`'s `selected` and makes it the selected one.
   void Select(SelectionItem* item);
-  // Raises `item`'s Deselected; nothing for a null item.
+  // Raises `item`'s `deselected`; nothing for a null item.
   void Deselect(SelectionItem* item);
 
   SelectionItem* PreviewSelected() const { return previewSelected_.get(); }

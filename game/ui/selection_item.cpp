@@ -8,20 +8,20 @@
 namespace flockguard {
 
 FG_DEFINE_TYPE(SelectionItem) {
-  type.Field("Selected", &SelectionItem::Selected)
-      .Field("Deselected", &SelectionItem::Deselected)
-      .Field("_context", &SelectionItem::_context)
+  type.Field("Selected", &SelectionItem::selected)
+      .Field("Deselected", &SelectionItem::deselected)
+      .Field("_context", &SelectionItem::context_)
       .Method("Select", &SelectionItem::Select);
 }
 
 void SelectionItem::Awake() {
   UIBehaviour::Awake();
-  if (auto* found = gameObject().GetComponentInParent<SelectionContext>(true)) _context = found;
-  if (!_context) engine::Log::Warning("у выбераемого айтема нету контекста");
+  if (auto* found = gameObject().GetComponentInParent<SelectionContext>(true)) context_ = found;
+  if (!context_) engine::Log::Warning("у выбераемого айтема нету контекста");
 }
 
 void SelectionItem::Select() {
-  if (_context) _context->Select(this);
+  if (context_) context_->Select(this);
 }
 
 }  // namespace flockguard

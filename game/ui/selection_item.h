@@ -9,8 +9,6 @@ namespace flockguard {
 class SelectionContext;
 
 // One choice of a SelectionContext found on its own object or the nearest parent with one.
-//
-// Fields: "Selected", "Deselected" (callback lists). Methods: "Select".
 class SelectionItem final : public UIBehaviour {
   FG_REFLECTED(SelectionItem, UIBehaviour)
 
@@ -19,13 +17,13 @@ class SelectionItem final : public UIBehaviour {
 
   // Selects this item in its context; nothing without one.
   void Select();
-  SelectionContext* Context() const { return _context.get(); }
+  SelectionContext* Context() const { return context_.get(); }
 
-  engine::CallbackList Selected;
-  engine::CallbackList Deselected;
+  engine::CallbackList selected;
+  engine::CallbackList deselected;
 
  private:
-  engine::Ref<SelectionContext> _context;
+  engine::Ref<SelectionContext> context_;
 };
 
 }  // namespace flockguard

@@ -11,8 +11,6 @@ namespace flockguard {
 
 // An interface element shown and hidden through the canvas group of its object (one is added
 // when the object has none).
-//
-// Methods: "SetActive".
 class UIBehaviour : public engine::Behaviour {
   FG_REFLECTED(UIBehaviour, engine::Behaviour)
 

@@ -11,8 +11,6 @@
 namespace flockguard {
 
 // Switches in-scene windows on by the names of their objects.
-//
-// Fields: "windows".
 class WindowController final : public engine::Behaviour {
   FG_REFLECTED(WindowController, engine::Behaviour)
 

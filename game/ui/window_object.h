@@ -9,8 +9,6 @@ namespace flockguard {
 
 // An in-scene window: a body object switched on and off, with the callback to run when it is
 // switched off.
-//
-// Fields: "body". Methods: "Deactivate".
 class WindowObject : public engine::Behaviour {
   FG_REFLECTED(WindowObject, engine::Behaviour)
 

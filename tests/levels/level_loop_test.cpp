@@ -6,7 +6,7 @@
 #include "engine/core/scene_manager.h"
 #include "engine/core/time.h"
 #include "game/persistence/save_system.h"
-#include "game/ui/game_screen.h"
+#include "game/popups/game_screen.h"
 #include "game/ui/loader_screen.h"
 #include "level_play.h"
 

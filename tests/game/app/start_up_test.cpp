@@ -19,7 +19,7 @@
 #include "game/app/main_loader.h"
 #include "game/framework/object_config.h"
 #include "game/persistence/save_system.h"
-#include "game/ui/license_popup.h"
+#include "game/popups/license_popup.h"
 #include "game/ui/loader_screen.h"
 #include "game/ui/popup_background.h"
 
@@ -126,7 +126,7 @@ TEST_F(StartUp, AFreshInstallAsksForConsentAndLoadsOnlyOnceItIsGiven) {
   LicensePopup* popup = OpenLicensePopup();
   ASSERT_NE(popup, nullptr);
   // The dimmed backdrop does not answer for the player.
-  BaseScreen::CurrentBackground()->Button->onClick.Invoke();
+  BaseScreen::CurrentBackground()->button->onClick.Invoke();
   world.Step(1.0 / 60.0);
   ASSERT_EQ(OpenLicensePopup(), popup);
   EXPECT_EQ(world.activeScene().name(), "Loading");

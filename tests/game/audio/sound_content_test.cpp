@@ -35,8 +35,8 @@ TEST_F(SoundContentTest, EverySoundTheProgramPlaysHasClipsThatLoad) {
     SCOPED_TRACE(name);
     int clips = 0;
     for (const SoundContainer& entry : config->GetAllSound()) {
-      if (entry.Key != name) continue;
-      for (const auto& clip : entry.Clips) {
+      if (entry.key != name) continue;
+      for (const auto& clip : entry.clips) {
         ASSERT_NE(clip, nullptr);
         EXPECT_GT(clip->length(), 0.02f);
         ++clips;
@@ -53,8 +53,8 @@ TEST_F(SoundContentTest, TheSoundObjectTemplateWiresItsAudioSource) {
   ASSERT_NE(object, nullptr);
   const auto* fx = object->GetComponent<SoundFx>();
   ASSERT_NE(fx, nullptr);
-  EXPECT_EQ(fx->AudioSource.get(), object->GetComponent<engine::AudioSource>());
-  EXPECT_FALSE(fx->AudioSource->playOnAwake);
+  EXPECT_EQ(fx->audioSource.get(), object->GetComponent<engine::AudioSource>());
+  EXPECT_FALSE(fx->audioSource->playOnAwake);
 }
 
 }  // namespace

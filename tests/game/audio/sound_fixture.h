@@ -67,8 +67,8 @@ class SoundTest : public SaveTest {
 
   // "a" for sounds/a.wav; empty when the object plays nothing.
   static std::string ClipOf(const SoundFx& fx) {
-    if (!fx.AudioSource || fx.AudioSource->clip() == nullptr) return {};
-    return std::filesystem::path(fx.AudioSource->clip()->path()).stem().string();
+    if (!fx.audioSource || fx.audioSource->clip() == nullptr) return {};
+    return std::filesystem::path(fx.audioSource->clip()->path()).stem().string();
   }
 
   // The one sound object there is, which the test then takes away.

@@ -75,7 +75,7 @@ TEST_F(SoundTest, SoundObjectsFollowTheEffectsSwitchOnEveryUpdate) {
   const std::size_t subscribersBefore = SoundPlayer::UpdateSound().size();
   SoundPlayer::PlayLoopFX("Engine");
   ASSERT_EQ(SoundObjects().size(), 1u);
-  engine::AudioSource& source = *SoundObjects()[0]->AudioSource;
+  engine::AudioSource& source = *SoundObjects()[0]->audioSource;
   EXPECT_FALSE(source.mute());
   EXPECT_EQ(SoundPlayer::UpdateSound().size(), subscribersBefore + 1);
 
@@ -112,10 +112,10 @@ TEST_F(SoundTest, ASoundObjectMadeWhileEffectsAreOffStartsMuted) {
 TEST_F(SoundTest, APlaySoundActionPlaysItsNameWhenFired) {
   MakeSystem("[" + Entry("Door", {"b"}) + "]");
   auto& action = world.CreateGameObject("Trigger").AddComponent<PlaySoundAction>();
-  action._clipName = "Door";
+  action.clipName = "Door";
   action.Fire();
   EXPECT_EQ(TakeOnlySound(), "b");
-  action._clipName = " ";
+  action.clipName = " ";
   action.Fire();
   EXPECT_TRUE(SoundObjects().empty());
 }

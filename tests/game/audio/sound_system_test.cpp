@@ -21,8 +21,8 @@ TEST_F(SoundTest, EachRequestPicksAnEntryThenAClipAtRandom) {
     ASSERT_EQ(sounds.size(), 1u) << "request " << i;
     const std::string clip = ClipOf(*sounds[0]);
     // Each clip sounds at the volume of its own entry.
-    EXPECT_FLOAT_EQ(sounds[0]->AudioSource->volume(), clip == "a" ? 0.25f : 0.75f) << clip;
-    EXPECT_TRUE(sounds[0]->AudioSource->isPlaying());
+    EXPECT_FLOAT_EQ(sounds[0]->audioSource->volume(), clip == "a" ? 0.25f : 0.75f) << clip;
+    EXPECT_TRUE(sounds[0]->audioSource->isPlaying());
     ++plays[clip];
     engine::DestroyImmediate(&sounds[0]->gameObject());
   }
@@ -48,7 +48,7 @@ TEST_F(SoundTest, UnknownNamesAndEntriesWithoutClipsPlayNothing) {
   }
   EXPECT_EQ(system.GetRandomSound("Nope"), nullptr);
   ASSERT_NE(system.GetRandomSound("Empty"), nullptr);
-  EXPECT_EQ(system.GetRandomSound("Empty")->Key, "Empty");
+  EXPECT_EQ(system.GetRandomSound("Empty")->key, "Empty");
   EXPECT_EQ(log.Count(engine::LogLevel::Warning), 0);
 }
 
@@ -83,7 +83,7 @@ TEST_F(SoundTest, ALoopRunsOncePerNameUntilStopped) {
   SoundPlayer::PlayLoopFX("Engine");
   auto sounds = SoundObjects();
   ASSERT_EQ(sounds.size(), 1u);
-  engine::AudioSource& source = *sounds[0]->AudioSource;
+  engine::AudioSource& source = *sounds[0]->audioSource;
   EXPECT_TRUE(source.loop());
   EXPECT_FLOAT_EQ(source.volume(), 0.5f);
   Step(90);  // three times the clip's length: a loop is never destroyed by its clip
@@ -113,7 +113,7 @@ TEST_F(SoundTest, AOneShotIsDestroyedAClipLengthAndATenthOfGameTimeLater) {
   const engine::Ref<SoundFx> fx = SoundObjects()[0];
   Step(120);  // two seconds of real time, none of game time
   EXPECT_TRUE(fx) << "destruction waits while the time scale is 0";
-  EXPECT_FALSE(fx->AudioSource->isPlaying()) << "the device plays in real time";
+  EXPECT_FALSE(fx->audioSource->isPlaying()) << "the device plays in real time";
 
   engine::Time::set_timeScale(1);
   Step(35);  // 0.583 s
@@ -130,11 +130,11 @@ TEST_F(SoundTest, NotPlayingLeavesAClipThatStillSoundsAlone) {
   Step(10);
   system.PlayNotPlaying("Alarm");
   EXPECT_EQ(SoundObjects().size(), 1u) << "still sounding: not restarted";
-  EXPECT_GT(first->AudioSource->time(), 0.1f);
+  EXPECT_GT(first->audioSource->time(), 0.1f);
 
   Step(22);  // the clip has ended; its object lives on for a tenth of a second
   ASSERT_TRUE(first);
-  ASSERT_FALSE(first->AudioSource->isPlaying());
+  ASSERT_FALSE(first->audioSource->isPlaying());
   system.PlayNotPlaying("Alarm");
   EXPECT_EQ(SoundObjects().size(), 2u);
 

@@ -14,7 +14,7 @@ TEST_F(VibrationTest, APeekGoesToTheConfiguredBackendOnce) {
         R"({"$type": "VibrationConfig", "Vibration": {"$type": "RecordingVibrationBackend"}})");
   Vibration::VibratePeek();
   auto* backend =
-      dynamic_cast<RecordingVibrationBackend*>(VibrationConfig::Instance().Vibration.get());
+      dynamic_cast<RecordingVibrationBackend*>(VibrationConfig::Instance().vibration.get());
   ASSERT_NE(backend, nullptr);
   EXPECT_EQ(backend->peeks, 1);
 }

@@ -58,7 +58,7 @@ class DesignerComponents : public BusTest {
 
 TEST_F(DesignerComponents, MainEventListenerHearsItsEventOnlyWhileActive) {
   auto& listener = Place<MainEventListener>(R"({"_event": "Win", "_callback": []})");
-  Listen(listener._callback, "heard");
+  Listen(listener.callback, "heard");
 
   EventManager::Invoke("Win");
   EventManager::Invoke(MainEnumEvent::Fail);
@@ -76,10 +76,10 @@ TEST_F(DesignerComponents, MainEventListenerHearsItsEventOnlyWhileActive) {
 
 TEST_F(DesignerComponents, DestroyedListenerLeavesNothingSubscribed) {
   auto& listener = Place<MainEventListener>(R"({"_event": "Pause"})");
-  Listen(listener._callback, "heard");
+  Listen(listener.callback, "heard");
   auto& composite = Place<CompositeCustomVoidListener>(
       R"({"_events": [{"eventName": "DestroyedListener.a", "callback": []}]})");
-  Listen(composite._events[0].callback, "a");
+  Listen(composite.events[0].callback, "a");
 
   world.DestroyImmediate(&listener.gameObject());
   world.Destroy(&composite.gameObject());
@@ -93,8 +93,8 @@ TEST_F(DesignerComponents, CompositeListenerHearsEachRecordUnderItsName) {
   auto& composite = Place<CompositeCustomVoidListener>(R"({"_events": [
       {"eventName": "Composite.open", "callback": []},
       {"eventName": "Composite.close", "callback": []}]})");
-  Listen(composite._events[0].callback, "open");
-  Listen(composite._events[1].callback, "close");
+  Listen(composite.events[0].callback, "open");
+  Listen(composite.events[1].callback, "close");
 
   EventManager::Invoke("Composite.close");
   EventManager::Invoke("Composite.open");
@@ -108,9 +108,9 @@ TEST_F(DesignerComponents, CompositeListenerHearsEachRecordUnderItsName) {
 }
 
 TEST_F(DesignerComponents, TypedListenersPassTheValueOn) {
-  Listen(Place<CustomBoolListener>(R"({"_eventName": "Typed.flag"})")._callback, "bool");
-  Listen(Place<CustomIntListener>(R"({"_eventName": "Typed.count"})")._callback, "int");
-  Listen(Place<CustomVoidListener>(R"({"_eventName": "Typed.void"})")._callback, "Void");
+  Listen(Place<CustomBoolListener>(R"({"_eventName": "Typed.flag"})").callback, "bool");
+  Listen(Place<CustomIntListener>(R"({"_eventName": "Typed.count"})").callback, "int");
+  Listen(Place<CustomVoidListener>(R"({"_eventName": "Typed.void"})").callback, "Void");
 
   EventManager::Invoke("Typed.flag", false);
   EventManager::Invoke("Typed.count", 7);
@@ -123,7 +123,7 @@ TEST_F(DesignerComponents, TypedListenersPassTheValueOn) {
 TEST_F(DesignerComponents, SendersRaiseTheirEventsOnTheirChannels) {
   AddTo(EventManager::Add(MainEnumEvent::Restart, Note("restart")), bag);
   AddTo(EventManager::Add("Senders.void", Note("void")), bag);
-  Listen(Place<CustomBoolListener>(R"({"_eventName": "Senders.flag"})")._callback, "flag");
+  Listen(Place<CustomBoolListener>(R"({"_eventName": "Senders.flag"})").callback, "flag");
 
   Place<MainEventSender>(R"({"_event": "Restart"})").Send();
   Place<CustomVoidSender>(R"({"_eventName": "Senders.void"})").Send();
@@ -136,7 +136,7 @@ TEST_F(DesignerComponents, SendersRaiseTheirEventsOnTheirChannels) {
 // A button's click list wired to the senders' registered methods.
 TEST_F(DesignerComponents, SendersAreReachableFromWiredCallbacks) {
   AddTo(EventManager::Add(MainEnumEvent::NextLevel, Note("next")), bag);
-  Listen(Place<CustomBoolListener>(R"({"_eventName": "Wired.flag"})")._callback, "flag");
+  Listen(Place<CustomBoolListener>(R"({"_eventName": "Wired.flag"})").callback, "flag");
   auto& mainSender = Place<MainEventSender>(R"({"_event": "NextLevel"})");
   auto& boolSender = Place<CustomBoolSender>(R"({"_eventName": "Wired.flag"})");
 

@@ -53,7 +53,7 @@ template <typename T>
 T& ProviderOf(const GameObject& popup, std::size_t behavior) {
   auto behaviors = popup.GetComponents<RootBehavior>();
   if (behavior >= behaviors.size()) throw std::runtime_error("no such RootBehavior");
-  auto* provider = dynamic_cast<T*>(behaviors[behavior]->_root.get());
+  auto* provider = dynamic_cast<T*>(behaviors[behavior]->root.get());
   if (provider == nullptr) throw std::runtime_error("the provider has another type");
   return *provider;
 }
@@ -73,28 +73,28 @@ TEST_F(RootProviderContentTest, EveryCopyGetsItsOwnProvidersWiredIntoItself) {
 
     auto& moving = ProviderOf<TransformRoot>(*copy, 0);
     EXPECT_EQ(moving.Root(), &body);
-    ASSERT_NE(moving._activationEffect, nullptr);
-    auto& move = dynamic_cast<DoLocalMoveTransformEffect&>(*moving._activationEffect);
-    EXPECT_EQ(move._delta, engine::Vector3(0, 2, 0));
-    EXPECT_EQ(move._tweenParameters.Duration, 0.5f);
-    EXPECT_EQ(move._tweenParameters.Ease, engine::Ease::OutQuad);
-    EXPECT_EQ(move._tweenParameters.Update, engine::UpdateType::Late);
-    EXPECT_EQ(moving._deactivationEffect, nullptr);
+    ASSERT_NE(moving.activationEffect, nullptr);
+    auto& move = dynamic_cast<DoLocalMoveTransformEffect&>(*moving.activationEffect);
+    EXPECT_EQ(move.delta, engine::Vector3(0, 2, 0));
+    EXPECT_EQ(move.tweenParameters.duration, 0.5f);
+    EXPECT_EQ(move.tweenParameters.ease, engine::Ease::OutQuad);
+    EXPECT_EQ(move.tweenParameters.update, engine::UpdateType::Late);
+    EXPECT_EQ(moving.deactivationEffect, nullptr);
 
     auto& fading = ProviderOf<CanvasGroupRoot>(*copy, 1);
-    EXPECT_EQ(fading._canvasGroup.get(), body.GetComponent<engine::CanvasGroup>());
-    EXPECT_EQ(fading._animationDuration, 0.4f);
+    EXPECT_EQ(fading.canvasGroup.get(), body.GetComponent<engine::CanvasGroup>());
+    EXPECT_EQ(fading.animationDuration, 0.4f);
 
     auto& animated = ProviderOf<AnimatorRoot>(*copy, 2);
     EXPECT_EQ(animated.Root(), &body);
-    EXPECT_EQ(animated._animator.get(), body.GetComponent<engine::Animator>());
-    EXPECT_EQ(animated._triggerProvider.get(), body.GetComponent<DelayTriggerProvider>());
-    EXPECT_EQ(animated._keys.EnableKey, "Show");
-    EXPECT_EQ(animated._keys.DisableKey, "Close") << "an unnamed key keeps its default";
+    EXPECT_EQ(animated.animator.get(), body.GetComponent<engine::Animator>());
+    EXPECT_EQ(animated.triggerProvider.get(), body.GetComponent<DelayTriggerProvider>());
+    EXPECT_EQ(animated.keys.enableKey, "Show");
+    EXPECT_EQ(animated.keys.disableKey, "Close") << "an unnamed key keeps its default";
   }
   EXPECT_NE(&ProviderOf<TransformRoot>(*first, 0), &ProviderOf<TransformRoot>(*clone, 0));
-  EXPECT_NE(ProviderOf<TransformRoot>(*first, 0)._activationEffect.get(),
-            ProviderOf<TransformRoot>(*second, 0)._activationEffect.get());
+  EXPECT_NE(ProviderOf<TransformRoot>(*first, 0).activationEffect.get(),
+            ProviderOf<TransformRoot>(*second, 0).activationEffect.get());
 
   // Hiding one copy leaves the others shown.
   first->GetComponents<RootBehavior>()[1]->DisableInstantly();

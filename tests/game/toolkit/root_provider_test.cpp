@@ -84,8 +84,8 @@ TEST_F(RootProviderTest, CanvasGroupFadesInAndOutOverItsDuration) {
   auto& group = panel.AddComponent<engine::CanvasGroup>();
   panel.SetActive(false);
   CanvasGroupRoot root;
-  root._canvasGroup = &group;
-  root._animationDuration = 0.5f;
+  root.canvasGroup = &group;
+  root.animationDuration = 0.5f;
 
   root.TryEnable(shown.Callback());
   EXPECT_TRUE(panel.activeSelf()) << "on at once, to fade in";
@@ -114,7 +114,7 @@ TEST_F(RootProviderTest, CanvasGroupFadesInAndOutOverItsDuration) {
 
 TEST_F(RootProviderTest, TransformRootCallsBackBeforeSwitchingOff) {
   TransformRoot root;
-  root._root = &panel.transform();
+  root.root = &panel.transform();
 
   // Without effects all happens at once.
   root.TryDisable(hidden.Callback());
@@ -124,10 +124,10 @@ TEST_F(RootProviderTest, TransformRootCallsBackBeforeSwitchingOff) {
   EXPECT_EQ(shown.seen, std::vector<bool>{true});
 
   auto shrink = std::make_unique<DoScaleTransformEffect>();
-  shrink->InitialValue = {1, 1, 1};
-  shrink->_delta = {-1, -1, -1};
-  root._activationEffect = std::make_unique<DoLocalMoveTransformEffect>();
-  root._deactivationEffect = std::move(shrink);
+  shrink->initialValue = {1, 1, 1};
+  shrink->delta = {-1, -1, -1};
+  root.activationEffect = std::make_unique<DoLocalMoveTransformEffect>();
+  root.deactivationEffect = std::move(shrink);
   shown.seen.clear();
   hidden.seen.clear();
 
@@ -204,9 +204,9 @@ TEST_F(RootProviderTest, RootBehaviorKeepsItsProviderWhenGivenNone) {
   auto& behavior = holder.AddComponent<RootBehavior>();
   auto& group = panel.AddComponent<engine::CanvasGroup>();
   auto fade = std::make_unique<CanvasGroupRoot>();
-  fade->_canvasGroup = &group;
+  fade->canvasGroup = &group;
   behavior.ChangeType(std::move(fade));
-  const RootProvider* provider = behavior._root.get();
+  const RootProvider* provider = behavior.root.get();
 
   try {
     behavior.ChangeType(nullptr);
@@ -214,7 +214,7 @@ TEST_F(RootProviderTest, RootBehaviorKeepsItsProviderWhenGivenNone) {
   } catch (const std::invalid_argument& error) {
     EXPECT_STREQ(error.what(), "Root is null!");
   }
-  EXPECT_EQ(behavior._root.get(), provider);
+  EXPECT_EQ(behavior.root.get(), provider);
 
   // Designers wire these by name.
   EXPECT_TRUE(behavior.IsActive());
@@ -229,8 +229,8 @@ TEST_F(RootProviderTest, RootBehaviorKeepsItsProviderWhenGivenNone) {
   // By default it switches its own object, once Reset has wired it.
   auto& own = panel.AddComponent<RootBehavior>();
   ASSERT_TRUE(engine::InvokeMethod(own, "Reset"));
-  EXPECT_EQ(own._root->GetType().name(), "TransformRoot");
-  EXPECT_EQ(own._root->Root(), &panel);
+  EXPECT_EQ(own.root->GetType().name(), "TransformRoot");
+  EXPECT_EQ(own.root->Root(), &panel);
 }
 
 }  // namespace

@@ -64,8 +64,8 @@ TEST_F(TransformSwitchEffectTest, LocalMoveGoesByDeltaFromWhereverTheTargetStand
   EXPECT_EQ(third.count(), 1);
 
   // Not from the current position: from InitialValue.
-  move._useLocal = false;
-  move.InitialValue = {0, 5, 0};
+  move.useLocal = false;
+  move.initialValue = {0, 5, 0};
   move.Apply(panel.transform(), {});
   Step(kDefaultTweenFrames);
   EXPECT_TRUE(Near(panel.transform().localPosition(), {0, 5.5f, 0}));
@@ -73,7 +73,7 @@ TEST_F(TransformSwitchEffectTest, LocalMoveGoesByDeltaFromWhereverTheTargetStand
 
 TEST_F(TransformSwitchEffectTest, ScaleRestartsFromInitialValueEachTime) {
   DoScaleTransformEffect grow;
-  grow.InitialValue = {0.5f, 0.5f, 0.5f};
+  grow.initialValue = {0.5f, 0.5f, 0.5f};
   CallbackProbe first, second;
 
   panel.transform().set_localScale({3, 3, 3});
@@ -105,10 +105,10 @@ TEST_F(TransformSwitchEffectTest, TweenParametersChooseEaseAndFrameStage) {
     engine::GameObject& target = world.CreateGameObject(c.name);
     auto& probe = target.AddComponent<HeightProbe>();
     DoLocalMoveTransformEffect move;
-    move._delta = {0, 1, 0};
-    move._tweenParameters.Duration = 1;
-    move._tweenParameters.Ease = c.ease;
-    move._tweenParameters.Update = c.update;
+    move.delta = {0, 1, 0};
+    move.tweenParameters.duration = 1;
+    move.tweenParameters.ease = c.ease;
+    move.tweenParameters.update = c.update;
 
     move.Apply(target.transform(), {});
     Step(30);

@@ -1,17 +1,26 @@
 #include <stdexcept>
 
 #include "engine/anim/animator.h"
+#include "engine/assets/instantiate.h"
+#include "engine/assets/template.h"
+#include "engine/reflect/type_builder.h"
 #include "engine/ui/button.h"
 #include "engine/ui/rect_transform.h"
-#include "game/framework/event_manager.h"
-#include "game/framework/popups_enum.h"
-#include "game/ui/bonus_level_popup.h"
-#include "game/ui/lose_popup.h"
-#include "game/ui/start_game_popup.h"
-#include "game/ui/win_popup.h"
 #include "popup_fixture.h"
 
 namespace flockguard::test {
+
+// A popup class that no template of the PopupsConfig carries.
+class UnlistedPopup final : public Popup {
+  FG_REFLECTED(UnlistedPopup, Popup)
+
+ protected:
+  void OnAwake() override {}
+  void OnStart() override {}
+};
+
+FG_DEFINE_TYPE(UnlistedPopup) {}
+
 namespace {
 
 class BaseScreenTest : public PopupTest {
@@ -31,7 +40,7 @@ class BaseScreenTest : public PopupTest {
 
   static ManualRoot& RootOf(Popup& popup) { return dynamic_cast<ManualRoot&>(*popup.Root()); }
 
-  void TapBackground() { Screen().CurrentBackgrounds().back()->Button->onClick.Invoke(); }
+  void TapBackground() { Screen().CurrentBackgrounds().back()->button->onClick.Invoke(); }
 };
 
 TEST_F(BaseScreenTest, TwoPopupsOpenedInOneFrameStackEachOverItsOwnBackground) {
@@ -90,7 +99,7 @@ TEST_F(BaseScreenTest, OnOpenedRunsBeforeTheStartAndBeforeOpened) {
     journal.clear();
     Screen().OpenPopup<ProbePopup>(name, [&journal](ProbePopup& popup) {
       journal.push_back("onOpened");
-      popup.Callbacks.Opened.AddListener(
+      popup.callbacks.opened.AddListener(
           [&journal](const engine::Argument&) { journal.push_back("Opened"); });
     });
     Step(2);
@@ -103,8 +112,8 @@ TEST_F(BaseScreenTest, OnOpenedRunsBeforeTheStartAndBeforeOpened) {
 TEST_F(BaseScreenTest, ARootShownAlreadyIsNotShownAgainAndOpenedIsNotRaised) {
   bool opened = false;
   Screen().OpenPopup<ProbePopup>("RootedPopup", [&opened](ProbePopup& popup) {
-    RootOf(popup)._target->SetActive(true);
-    popup.Callbacks.Opened.AddListener([&opened](const engine::Argument&) { opened = true; });
+    RootOf(popup).target->SetActive(true);
+    popup.callbacks.opened.AddListener([&opened](const engine::Argument&) { opened = true; });
   });
   Step(2);
   EXPECT_FALSE(opened);
@@ -185,15 +194,15 @@ TEST_F(BaseScreenTest, AMissingTemplateIsRefusedBeforeAnythingIsMade) {
   };
   EXPECT_EQ(message([this] { Screen().OpenPopup<ProbePopup>("ShopPopup"); }),
             "Popup With Name ShopPopup not exist in config");
-  EXPECT_EQ(message([this] { Screen().OpenPopup<BonusLevelPopup>(); }),
-            "Popup With Type flockguard::BonusLevelPopup not exist in config");
+  EXPECT_EQ(message([this] { Screen().OpenPopup<UnlistedPopup>(); }),
+            "Popup With Type flockguard::UnlistedPopup not exist in config");
   Step(2);
   EXPECT_TRUE(Alive<PopupBackground>().empty());
   EXPECT_TRUE(Screen().CurrentPopups().empty());
 }
 
 TEST_F(BaseScreenTest, ATemplateOfAnotherClassOpensNothing) {
-  Screen().OpenPopup<WinPopup>("WrongClass");
+  Screen().OpenPopup<OtherPopup>("WrongClass");
   Step(2);
   EXPECT_TRUE(Alive<PopupBackground>().empty());
   EXPECT_TRUE(Alive<ProbePopup>().empty());
@@ -201,37 +210,34 @@ TEST_F(BaseScreenTest, ATemplateOfAnotherClassOpensNothing) {
 }
 
 TEST_F(BaseScreenTest, ByClassTheFirstTemplateOfThatClassOpens) {
-  Screen().OpenPopup<LosePopup>();
+  Screen().OpenPopup<OtherPopup>();
   Screen().OpenPopup<ProbePopup>();
   Step();
   ASSERT_EQ(Screen().CurrentPopups().size(), 2u);
-  EXPECT_NE(dynamic_cast<LosePopup*>(Screen().CurrentPopups()[0].get()), nullptr);
+  EXPECT_NE(dynamic_cast<OtherPopup*>(Screen().CurrentPopups()[0].get()), nullptr);
   EXPECT_EQ(Screen().CurrentPopups()[1]->gameObject().name().rfind("ProbePopup", 0), 0u)
       << "the first of the ProbePopup templates";
 }
 
-TEST_F(BaseScreenTest, TheFlowEventsOpenTheirPopupsOnTheLatestScreen) {
-  EventManager::Invoke(PopupsEnum::OpenWinPopup, CurrencyReward{7});
-  EventManager::Invoke(PopupsEnum::OpenLosePopup);
+// A popup made from a template by no screen has no parent screen: closing it pops the stacks of
+// the default screen, whose top popup then no longer counts as open.
+TEST_F(BaseScreenTest, APopupMadeByNoScreenClosesOnTheDefaultScreen) {
+  ProbePopup& opened = OpenProbe("ProbePopup");
+  const auto made = engine::AssetDatabase::Current().Load<engine::Template>("popups/probe.json");
+  ASSERT_NE(made, nullptr);
+  engine::GameObject* object = engine::Instantiate(*made);
+  ASSERT_NE(object, nullptr);
   Step();
-  ASSERT_EQ(Alive<WinPopup>().size(), 1u);
-  EXPECT_EQ(Alive<WinPopup>()[0]->Reward().Count, 7);
-  EXPECT_EQ(Alive<LosePopup>().size(), 1u);
-  Screen().CloseCurrentFast();
-  Screen().CloseCurrentFast();
-  Step();
+  auto* loose = object->GetComponent<ProbePopup>();
+  ASSERT_NE(loose, nullptr);
+  EXPECT_EQ(loose->ParentScreen(), nullptr);
 
-  // A second screen takes over; once the first is gone, only the second answers.
-  GameScreen& first = Screen();
-  engine::GameObject& other = world.CreateGameObject("Other Screen");
-  GameScreen& second = other.AddComponent<GameScreen>();
-  second.popupsParentToScale = first.popupsParentToScale;
-  ASSERT_EQ(GameScreen::Instance(), &second);
-  engine::DestroyImmediate(&first.gameObject());
-  EventManager::Invoke(PopupsEnum::OpenStartGame);
+  loose->Close();
+  EXPECT_TRUE(Screen().CurrentPopups().empty());
+  EXPECT_TRUE(Screen().CurrentBackgrounds().empty());
   Step();
-  EXPECT_EQ(Alive<StartGamePopup>().size(), 1u);
-  EXPECT_EQ(second.CurrentPopups().size(), 1u);
+  EXPECT_EQ(Alive<ProbePopup>(), std::vector<ProbePopup*>{&opened}) << "only the loose one goes";
+  EXPECT_TRUE(Alive<PopupBackground>().empty()) << "the wiring removed the background";
 }
 
 }  // namespace

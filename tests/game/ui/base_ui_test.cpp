@@ -15,12 +15,12 @@ class CountUI final : public BaseUI<int> {
  protected:
   void Initialize() override {
     ++initialized;
-    Disposal.Add(DisposeContainer([] { ++disposed; }));
+    disposal_.Add(DisposeContainer([] { ++disposed; }));
   }
 };
 
 FG_DEFINE_TYPE(CountUI) {
-  type.Field("ID", &CountUI::ID).Field("Element", &CountUI::Element);
+  type.Field("ID", &CountUI::id).Field("Element", &CountUI::element);
 }
 
 namespace {

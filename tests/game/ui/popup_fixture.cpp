@@ -4,14 +4,12 @@
 
 #include "engine/core/time.h"
 #include "engine/reflect/type_builder.h"
-#include "game/framework/event_manager.h"
-#include "game/framework/main_enum_event.h"
-#include "game/framework/popups_enum.h"
-#include "game/meta/currency_reward.h"
 
 namespace flockguard::test {
 
 FG_DEFINE_TYPE(ProbePopup) {}
+FG_DEFINE_TYPE(OtherPopup) {}
+FG_DEFINE_TYPE(ProbeScreen) {}
 
 std::vector<std::string>& ProbePopup::Journal() {
   static std::vector<std::string> journal;
@@ -19,11 +17,11 @@ std::vector<std::string>& ProbePopup::Journal() {
 }
 
 FG_DEFINE_TYPE(ManualRoot) {
-  type.Field("_target", &ManualRoot::_target);
+  type.Field("_target", &ManualRoot::target);
 }
 
 void ManualRoot::Enable(Completion onComplete) {
-  if (_target) _target->SetActive(true);
+  if (target) target->SetActive(true);
   if (onComplete) onComplete();
 }
 
@@ -34,25 +32,11 @@ void ManualRoot::Disable(Completion onComplete) {
 void ManualRoot::FinishHide() {
   Completion done = std::move(pendingHide_);
   pendingHide_ = {};
-  if (_target) _target->SetActive(false);
+  if (target) target->SetActive(false);
   if (done) done();
 }
 
 namespace {
-
-// A popup template: the root `name` carrying `popup` (a component entry), then more objects.
-std::string PopupTemplate(const std::string& name, const std::string& popup,
-                          const std::string& children = {}) {
-  return fmt::format(R"({{"template": "{0}", "objects": [
-    {{"id": "root", "name": "{0}", "components": [{{"type": "RectTransform"}}, {1}]}}{2}]}})",
-                     name, popup, children);
-}
-
-std::string Child(const std::string& id, const std::string& components, bool active = true) {
-  return fmt::format(R"(, {{"id": "{0}", "name": "{0}", "parent": "root", "active": {1},
-    "components": [{2}]}})",
-                     id, active ? "true" : "false", components);
-}
 
 constexpr const char* kBackground = R"({"template": "Background", "objects": [
   {"id": "root", "name": "Background", "components": [
@@ -63,77 +47,53 @@ constexpr const char* kBackground = R"({"template": "Background", "objects": [
 
 }  // namespace
 
+std::string PopupTest::PopupTemplate(const std::string& name, const std::string& popup,
+                                     const std::string& children) {
+  return fmt::format(R"({{"template": "{0}", "objects": [
+    {{"id": "root", "name": "{0}", "components": [{{"type": "RectTransform"}}, {1}]}}{2}]}})",
+                     name, popup, children);
+}
+
+std::string PopupTest::Child(const std::string& id, const std::string& components, bool active) {
+  return fmt::format(R"(, {{"id": "{0}", "name": "{0}", "parent": "root", "active": {1},
+    "components": [{2}]}})",
+                     id, active ? "true" : "false", components);
+}
+
 PopupTest::PopupTest() {
   engine::Time::set_timeScale(1);
   ProbePopup::Journal().clear();
   Write("templates/background.json", kBackground);
-  Write("popups/probe.json", PopupTemplate("ProbePopup", R"({"type": "ProbePopup"})"));
-  Write("popups/rooted.json", PopupTemplate("RootedPopup",
-                                            R"({"type": "ProbePopup", "fields": {
+  AddPopupTemplate("probe", PopupTemplate("ProbePopup", R"({"type": "ProbePopup"})"));
+  AddPopupTemplate("rooted", PopupTemplate("RootedPopup",
+                                           R"({"type": "ProbePopup", "fields": {
                            "_root": {"$type": "ManualRoot", "_target": {"$ref": "body"}}}})",
-                                            Child("body", "", false)));
-  Write("popups/animated.json",
-        PopupTemplate("AnimatedPopup", R"({"type": "Animator"}, {"type": "ProbePopup"})"));
-  Write("popups/wrong_class.json", PopupTemplate("WrongClass", R"({"type": "ProbePopup"})"));
-  Write("popups/start.json",
-        PopupTemplate("StartGamePopup",
-                      R"({"type": "StartGamePopup", "fields": {
-                           "levelLabel": {"$ref": "label.text"},
-                           "OpenQuestButton": {"$ref": "quests"},
-                           "OpenStickyFactorButton": {"$ref": "sticky"},
-                           "OpenSkinButton": {"$ref": "skins"}}})",
-                      Child("label", R"({"type": "Text", "id": "label.text"})") +
-                          Child("quests", "") + Child("sticky", "") + Child("skins", "")));
-  Write("popups/win.json",
-        PopupTemplate("WinPopup", R"({"type": "WinPopup", "fields": {"_needExitTime": true}})"));
-  Write("popups/lose.json", PopupTemplate("LosePopup", R"({"type": "LosePopup"})"));
-  Write("popups/pause.json", PopupTemplate("PausePopup", R"({"type": "PausePopup"})"));
-  Write(
-      "popups/license.json",
-      PopupTemplate("LicensePopup",
-                    R"({"type": "LicensePopup", "fields": {"URL": "https://example.org/terms"}})"));
-  Write("popups/settings.json",
-        PopupTemplate("SettingsPopup",
-                      R"({"type": "SettingsPopup", "fields": {
-                           "_soundToggle": {"$ref": "sound.toggle"},
-                           "_musicToggle": {"$ref": "music.toggle"},
-                           "_buildVersionText": {"$ref": "build.text"},
-                           "_bundleVersionText": {"$ref": "bundle.text"}}})",
-                      Child("sound", R"({"type": "Toggle", "id": "sound.toggle"})") +
-                          Child("music", R"({"type": "Toggle", "id": "music.toggle"})") +
-                          Child("build", R"({"type": "Text", "id": "build.text"})") +
-                          Child("bundle", R"({"type": "Text", "id": "bundle.text"})")));
-  Write("popups/tutorial.json",
-        PopupTemplate("TutorialPopup",
-                      R"({"type": "TutorialPopup", "fields": {"_controlPrompts": [
-                           {"type": "UpDownSwipe", "panel": {"$ref": "swipe.group"}},
-                           {"type": "Taps", "panel": {"$ref": "taps.group"}}]}})",
-                      Child("swipe", R"({"type": "CanvasGroup", "id": "swipe.group"})") +
-                          Child("taps", R"({"type": "CanvasGroup", "id": "taps.group"})")));
+                                           Child("body", "", false)));
+  AddPopupTemplate("animated", PopupTemplate("AnimatedPopup",
+                                             R"({"type": "Animator"}, {"type": "ProbePopup"})"));
+  AddPopupTemplate("wrong_class", PopupTemplate("WrongClass", R"({"type": "ProbePopup"})"));
+  AddPopupTemplate("other", PopupTemplate("OtherPopup", R"({"type": "OtherPopup"})"));
+}
 
+PopupTest::~PopupTest() {
+  engine::Time::set_timeScale(1);
+}
+
+void PopupTest::AddPopupTemplate(const std::string& file, const std::string& json) {
+  Write("popups/" + file + ".json", json);
+  popupFiles_.push_back(file);
   std::string popups;
-  for (const char* file : {"probe", "rooted", "animated", "wrong_class", "start", "win", "lose",
-                           "pause", "license", "settings", "tutorial"}) {
-    popups += fmt::format(R"({}{{"$asset": "popups/{}.json"}})", popups.empty() ? "" : ", ", file);
+  for (const std::string& listed : popupFiles_) {
+    popups +=
+        fmt::format(R"({}{{"$asset": "popups/{}.json"}})", popups.empty() ? "" : ", ", listed);
   }
   Write("Resources/Configs/PopupsConfig.json",
         R"({"$type": "PopupsConfig", "popups": [)" + popups +
             R"(], "PopupsBackground": {"$asset": "templates/background.json"}})");
-  Write("Resources/Configs/InputConfig.json", R"({"$type": "InputConfig", "Type": "Taps"})");
-
-  for (const char* key : {"Pause", "Restart"}) {
-    subscriptions_.push_back(
-        EventManager::Add(key, [this, name = std::string(key)] { raised_.push_back(name); }));
-  }
 }
 
-PopupTest::~PopupTest() {
-  for (DisposeContainer& subscription : subscriptions_)
-    subscription.Invoke();
-  engine::Time::set_timeScale(1);
-}
-
-void PopupTest::LoadLevels(int first, bool session, bool loader) {
+void PopupTest::LoadLevelsWith(int first, const std::string& screenType,
+                               const std::string& moreObjects) {
   std::vector<std::string> buildList;
   for (int i = 0; i < 3; ++i) {
     const std::string path = fmt::format("scenes/Level{}.json", i);
@@ -143,13 +103,7 @@ void PopupTest::LoadLevels(int first, bool session, bool loader) {
         "components": [{{"type": "RectTransform", "id": "popups.rect"}}]}},
       {{"id": "screen", "name": "Screen", "components": [
         {{"type": "{1}", "fields": {{"popupsParentToScale": {{"$ref": "popups.rect"}}}}}}]}}{2}]}})",
-                            i, loader ? "LoaderScreen" : "GameScreen",
-                            session ? R"(, {"name": "Session", "components": [
-        {"type": "SessionUnits", "id": "units"},
-        {"type": "SessionLevel", "id": "level"},
-        {"type": "Session", "fields": {"units": {"$ref": "units"},
-                                       "sessionLevel": {"$ref": "level"}}}]})"
-                                    : ""));
+                            i, screenType, moreObjects));
     buildList.push_back(path);
   }
   scenes.emplace(world, source, buildList);
@@ -159,18 +113,10 @@ void PopupTest::LoadLevels(int first, bool session, bool loader) {
   Step();
 }
 
-GameScreen& PopupTest::Screen() const {
-  GameScreen* screen = GameScreen::Instance();
-  if (screen == nullptr) throw std::runtime_error("no GameScreen in the scene");
+BaseScreen& PopupTest::Screen() const {
+  BaseScreen* screen = BaseScreen::DefaultScreen();
+  if (screen == nullptr) throw std::runtime_error("no default screen in the scene");
   return *screen;
-}
-
-void PopupTest::PressPointer() {
-  input.Post(engine::InputEvent::Mouse(engine::InputEventKind::MouseDown, {540, 960}));
-}
-
-void PopupTest::ReleasePointer() {
-  input.Post(engine::InputEvent::Mouse(engine::InputEventKind::MouseUp, {540, 960}));
 }
 
 }  // namespace flockguard::test

@@ -11,9 +11,8 @@
 #include "engine/input/input.h"
 #include "engine/platform/recording_event_sink.h"
 #include "engine/tween/tween_manager.h"
-#include "game/framework/dispose_container.h"
 #include "game/toolkit/root_provider.h"
-#include "game/ui/game_screen.h"
+#include "game/ui/base_screen.h"
 #include "game/ui/popup.h"
 #include "game/ui/popup_background.h"
 
@@ -31,18 +30,35 @@ class ProbePopup final : public Popup {
   void OnStart() override { Journal().push_back("OnStart"); }
 };
 
+// A popup of another class than ProbePopup, with a template of its own.
+class OtherPopup final : public Popup {
+  FG_REFLECTED(OtherPopup, Popup)
+
+ protected:
+  void OnAwake() override {}
+  void OnStart() override {}
+};
+
+// A screen that makes itself the default screen, as the level's screen does.
+class ProbeScreen final : public BaseScreen {
+  FG_REFLECTED(ProbeScreen, BaseScreen)
+
+ public:
+  void Awake() override { SetDefaultScreen(this); }
+};
+
 // A root that shows at once and hides only when the test says so.
 class ManualRoot final : public RootProvider {
   FG_REFLECTED(ManualRoot, RootProvider)
 
  public:
-  bool IsActive() const override { return _target && _target->activeSelf(); }
-  engine::GameObject* Root() const override { return _target.get(); }
+  bool IsActive() const override { return target && target->activeSelf(); }
+  engine::GameObject* Root() const override { return target.get(); }
   bool Hiding() const { return static_cast<bool>(pendingHide_); }
   // Completes a hide that was asked for.
   void FinishHide();
 
-  engine::Ref<engine::GameObject> _target;
+  engine::Ref<engine::GameObject> target;
 
  protected:
   void Enable(Completion onComplete) override;
@@ -52,19 +68,25 @@ class ManualRoot final : public RootProvider {
   Completion pendingHide_;
 };
 
-// Three level scenes (build indices 0 to 2), each with a screen (a GameScreen, or a LoaderScreen
-// with `loader`) whose popups go under "Popups"; scene 2 is loaded. The popup templates of the
-// tests are in the PopupsConfig, a "Click" sound is in the sound library.
+// Three level scenes (build indices 0 to 2), each with a screen whose popups go under "Popups";
+// scene 2 is loaded. The probe popup templates are in the PopupsConfig, a "Click" sound is in
+// the sound library.
 class PopupTest : public SoundTest {
  protected:
   PopupTest();
   ~PopupTest() override;
 
-  // Writes the scenes and loads `first`; with `session`, each also has a session whose start
-  // asks for the start popup.
-  void LoadLevels(int first = 2, bool session = false, bool loader = false);
+  // Writes the scenes, each with a ProbeScreen, and loads `first`.
+  void LoadLevels(int first = 2) { LoadLevelsWith(first, "ProbeScreen", ""); }
+  // Writes the scenes, each with a screen of class `screenType` and the objects of
+  // `moreObjects` (JSON object entries, each after a comma), and loads `first`.
+  void LoadLevelsWith(int first, const std::string& screenType, const std::string& moreObjects);
+  // Writes the popup template `file` (under popups/) and lists it in the PopupsConfig after the
+  // templates listed before it.
+  void AddPopupTemplate(const std::string& file, const std::string& json);
 
-  GameScreen& Screen() const;
+  // The default screen.
+  BaseScreen& Screen() const;
   // Sound objects made so far for "Click" that still exist; each play makes one.
   int Clicks() const { return static_cast<int>(SoundObjects().size()); }
   // The popups of class T alive now.
@@ -80,9 +102,13 @@ class PopupTest : public SoundTest {
     if (found.size() != 1) throw std::runtime_error("not exactly one popup");
     return *found.front();
   }
-  std::vector<std::string> Raised() const { return raised_; }
-  void PressPointer();
-  void ReleasePointer();
+
+  // A popup template: the root `name` carrying `popup` (a component entry), then `children`.
+  static std::string PopupTemplate(const std::string& name, const std::string& popup,
+                                   const std::string& children = {});
+  // A child object of a popup template's root, to append to its `children`.
+  static std::string Child(const std::string& id, const std::string& components,
+                           bool active = true);
 
   engine::JsonSceneSource source{engine::AssetDatabase::Current()};
   std::optional<engine::SceneManager> scenes;
@@ -92,8 +118,7 @@ class PopupTest : public SoundTest {
   engine::RecordingEventSink sdkEvents;
 
  private:
-  std::vector<std::string> raised_;
-  std::vector<DisposeContainer> subscriptions_;
+  std::vector<std::string> popupFiles_;
 };
 
 }  // namespace flockguard::test

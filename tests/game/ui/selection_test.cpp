@@ -14,9 +14,9 @@ class SelectionTest : public PopupTest {
     engine::World::Batch batch(world);
     engine::GameObject& object = world.CreateGameObject(name, parent);
     auto& item = object.AddComponent<SelectionItem>();
-    item.Selected.AddListener(
+    item.selected.AddListener(
         [this, name](const engine::Argument&) { journal.push_back(name + ".Selected"); });
-    item.Deselected.AddListener(
+    item.deselected.AddListener(
         [this, name](const engine::Argument&) { journal.push_back(name + ".Deselected"); });
     return item;
   }

@@ -1,4 +1,4 @@
-#include "game/ui/win_popup.h"
+#include "game/popups/win_popup.h"
 
 #include "engine/log/log.h"
 #include "engine/reflect/type_builder.h"
@@ -11,16 +11,16 @@
 namespace flockguard {
 
 FG_DEFINE_TYPE(WinPopup) {
-  type.Field("_needExitTime", &WinPopup::_needExitTime)
-      .Field("_exitTime", &WinPopup::_exitTime)
-      .Field("_cointsCount", &WinPopup::_cointsCount)
+  type.Field("_needExitTime", &WinPopup::needExitTime)
+      .Field("_exitTime", &WinPopup::exitTime)
+      .Field("_cointsCount", &WinPopup::cointsCount)
       .Method("NextLevel", &WinPopup::NextLevel)
       .Method("RestartLevel", &WinPopup::RestartLevel);
 }
 
 void WinPopup::Initialize(const CurrencyReward& reward) {
-  _reward = reward;
-  if (_needExitTime) exitWait_ = StartRoutine(ExitWait());
+  reward_ = reward;
+  if (needExitTime) exitWait_ = StartRoutine(ExitWait());
 }
 
 void WinPopup::NextLevel() {
@@ -42,7 +42,7 @@ void WinPopup::RestartLevel() {
 }
 
 engine::Routine WinPopup::ExitWait() {
-  co_await engine::WaitRealtime{_exitTime};
+  co_await engine::WaitRealtime{exitTime};
   // This routine is ending anyway; it must not stop itself while it runs.
   exitWait_ = {};
   NextLevel();

@@ -1,14 +1,14 @@
-#include "game/ui/game_screen.h"
+#include "game/popups/game_screen.h"
 
 #include "engine/reflect/type_builder.h"
 #include "game/audio/sound_player.h"
 #include "game/framework/event_manager.h"
 #include "game/framework/popups_enum.h"
-#include "game/ui/lose_popup.h"
-#include "game/ui/settings_popup.h"
-#include "game/ui/start_game_popup.h"
-#include "game/ui/tutorial_popup.h"
-#include "game/ui/win_popup.h"
+#include "game/popups/lose_popup.h"
+#include "game/popups/settings_popup.h"
+#include "game/popups/start_game_popup.h"
+#include "game/popups/tutorial_popup.h"
+#include "game/popups/win_popup.h"
 
 namespace flockguard {
 
@@ -20,21 +20,21 @@ FG_DEFINE_TYPE(GameScreen) {
 }
 
 void GameScreen::Awake() {
-  instance_ = this;
+  SetDefaultScreen(this);
   AddTo(EventManager::Add(PopupsEnum::OpenStartGame,
                           EventCallback<>::Bind(*this, &GameScreen::OpenStartGame)),
-        disp);
+        disp_);
   AddTo(EventManager::Add(PopupsEnum::OpenLosePopup,
                           EventCallback<>::Bind(*this, &GameScreen::OpenLosePopup)),
-        disp);
+        disp_);
   AddTo(EventManager::Add<CurrencyReward>(
             PopupsEnum::OpenWinPopup,
             EventCallback<const CurrencyReward&>::Bind(*this, &GameScreen::OpenWinPopup)),
-        disp);
+        disp_);
 }
 
 void GameScreen::OnDestroy() {
-  disp.Dispose();
+  disp_.Dispose();
 }
 
 void GameScreen::OpenStartGame() {

@@ -14,9 +14,6 @@ class LevelProgressBar;
 // The popup shown before play ("StartGamePopup"). Play is frozen (time scale 0) while it exists;
 // the first press of the primary pointer closes it at once. Quests, the sticky factor and the
 // skins shop are not part of the game yet, so their three buttons are hidden.
-//
-// Fields: "levelLabel", "levelProgressBar", "OpenQuestButton", "OpenStickyFactorButton",
-// "OpenSkinButton". Methods: "OpenSettings".
 class StartGamePopup final : public Popup {
   FG_REFLECTED(StartGamePopup, Popup)
 
@@ -32,9 +29,9 @@ class StartGamePopup final : public Popup {
 
   engine::Ref<engine::Text> levelLabel;
   engine::Ref<LevelProgressBar> levelProgressBar;
-  engine::Ref<engine::GameObject> OpenQuestButton;
-  engine::Ref<engine::GameObject> OpenStickyFactorButton;
-  engine::Ref<engine::GameObject> OpenSkinButton;
+  engine::Ref<engine::GameObject> openQuestButton;
+  engine::Ref<engine::GameObject> openStickyFactorButton;
+  engine::Ref<engine::GameObject> openSkinButton;
 
  protected:
   void OnAwake() override;

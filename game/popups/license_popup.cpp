@@ -1,4 +1,4 @@
-#include "game/ui/license_popup.h"
+#include "game/popups/license_popup.h"
 
 #include "engine/platform/application.h"
 #include "engine/reflect/type_builder.h"
@@ -8,7 +8,7 @@
 namespace flockguard {
 
 FG_DEFINE_TYPE(LicensePopup) {
-  type.Field("URL", &LicensePopup::URL)
+  type.Field("URL", &LicensePopup::url)
       .Method("OpenURL", &LicensePopup::OpenURL)
       .Method("Accept", &LicensePopup::Accept)
       .Method("Exit", &LicensePopup::Exit);
@@ -16,7 +16,7 @@ FG_DEFINE_TYPE(LicensePopup) {
 
 void LicensePopup::OpenURL() {
   SoundPlayer::PlaySoundFx("Click");
-  engine::Application::OpenURL(URL);
+  engine::Application::OpenURL(url);
 }
 
 void LicensePopup::Accept() {

@@ -1,4 +1,4 @@
-#include "game/ui/fail_window.h"
+#include "game/popups/fail_window.h"
 
 #include <string>
 
@@ -11,17 +11,17 @@
 namespace flockguard {
 
 FG_DEFINE_TYPE(FailWindow) {
-  type.Field("_stage", &FailWindow::_stage)
-      .Field("_cont", &FailWindow::_cont)
-      .Field("_lose", &FailWindow::_lose)
+  type.Field("_stage", &FailWindow::stage)
+      .Field("_cont", &FailWindow::cont)
+      .Field("_lose", &FailWindow::lose)
       .Method("Initialize", &FailWindow::Initialize)
       .Method("RestartLevel", &FailWindow::RestartLevel)
       .Method("WatchADAndContinue", &FailWindow::WatchADAndContinue);
 }
 
 void FailWindow::Initialize() {
-  if (_stage)
-    _stage->text = "Level: " + std::to_string(engine::SceneManager::GetActiveScene().buildIndex());
+  if (stage)
+    stage->text = "Level: " + std::to_string(engine::SceneManager::GetActiveScene().buildIndex());
 }
 
 void FailWindow::RestartLevel() {

@@ -9,8 +9,6 @@ namespace flockguard {
 
 // The first-start consent to the terms of use ("LicensePopup"): accepting stores 1 under
 // "LicenseAccept"; leaving quits without storing anything.
-//
-// Fields: "URL" (the terms of use). Methods: "OpenURL", "Accept", "Exit".
 class LicensePopup final : public Popup {
   FG_REFLECTED(LicensePopup, Popup)
 
@@ -24,7 +22,8 @@ class LicensePopup final : public Popup {
   // Quits the application.
   void Exit();
 
-  std::string URL;
+  // The terms of use.
+  std::string url;
 
  protected:
   void OnAwake() override {}

@@ -1,4 +1,4 @@
-#include "game/ui/chest_popup.h"
+#include "game/popups/chest_popup.h"
 
 #include "engine/log/log.h"
 #include "engine/reflect/type_builder.h"
@@ -7,11 +7,11 @@
 namespace flockguard {
 
 FG_DEFINE_TYPE(ChestPopup) {
-  type.Field("_keyCountText", &ChestPopup::_keyCountText)
-      .Field("_coinsCountText", &ChestPopup::_coinsCountText)
-      .Field("_addKeysCountText", &ChestPopup::_addKeysCountText)
-      .Field("_nextButton", &ChestPopup::_nextButton)
-      .Field("_adsButton", &ChestPopup::_adsButton)
+  type.Field("_keyCountText", &ChestPopup::keyCountText)
+      .Field("_coinsCountText", &ChestPopup::coinsCountText)
+      .Field("_addKeysCountText", &ChestPopup::addKeysCountText)
+      .Field("_nextButton", &ChestPopup::nextButton)
+      .Field("_adsButton", &ChestPopup::adsButton)
       .Field("startKeysCount", &ChestPopup::startKeysCount)
       .Method("ADSAddKey", &ChestPopup::ADSAddKey)
       .Method("HandleChest", &ChestPopup::HandleChest)

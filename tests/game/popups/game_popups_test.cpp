@@ -8,15 +8,15 @@
 #include "game/framework/event_manager.h"
 #include "game/framework/popups_enum.h"
 #include "game/persistence/save_system.h"
-#include "game/ui/license_popup.h"
+#include "game/popups/license_popup.h"
+#include "game/popups/lose_popup.h"
+#include "game/popups/pause_popup.h"
+#include "game/popups/settings_popup.h"
+#include "game/popups/start_game_popup.h"
+#include "game/popups/tutorial_popup.h"
+#include "game/popups/win_popup.h"
 #include "game/ui/loader_screen.h"
-#include "game/ui/lose_popup.h"
-#include "game/ui/pause_popup.h"
-#include "game/ui/settings_popup.h"
-#include "game/ui/start_game_popup.h"
-#include "game/ui/tutorial_popup.h"
-#include "game/ui/win_popup.h"
-#include "popup_fixture.h"
+#include "game_popup_fixture.h"
 
 namespace flockguard::test {
 namespace {
@@ -25,7 +25,7 @@ int ActiveLevel() {
   return engine::SceneManager::GetActiveScene().buildIndex();
 }
 
-TEST_F(PopupTest, TheStartPopupFreezesPlayUntilThePointerGoesDown) {
+TEST_F(GamePopupTest, TheStartPopupFreezesPlayUntilThePointerGoesDown) {
   LoadLevels(2, true);  // the session's start asks for the popup
   Step();
   StartGamePopup& popup = Only<StartGamePopup>();
@@ -34,7 +34,7 @@ TEST_F(PopupTest, TheStartPopupFreezesPlayUntilThePointerGoesDown) {
   EXPECT_EQ(engine::Time::timeScale(), 0.f);
   EXPECT_EQ(popup.levelLabel->text, "LEVEL 2");
   for (const auto& button :
-       {popup.OpenQuestButton, popup.OpenStickyFactorButton, popup.OpenSkinButton})
+       {popup.openQuestButton, popup.openStickyFactorButton, popup.openSkinButton})
     EXPECT_FALSE(button->activeSelf()) << "no quests, sticky factor or skins in the game";
 
   Step(10);
@@ -48,7 +48,7 @@ TEST_F(PopupTest, TheStartPopupFreezesPlayUntilThePointerGoesDown) {
   EXPECT_EQ(Clicks(), 0);
 }
 
-TEST_F(PopupTest, SettingsFromTheStartPopupPlaysClickTwiceAndOpensOnTop) {
+TEST_F(GamePopupTest, SettingsFromTheStartPopupPlaysClickTwiceAndOpensOnTop) {
   LoadLevels(2, true);
   Step(2);
   Only<StartGamePopup>().OpenSettings();
@@ -58,7 +58,7 @@ TEST_F(PopupTest, SettingsFromTheStartPopupPlaysClickTwiceAndOpensOnTop) {
   EXPECT_EQ(Screen().CurrentPopups().size(), 2u);
 }
 
-TEST_F(PopupTest, TheWinPopupMovesOnAfterItsExitTimeOfRealTimeWhilePlayIsFrozen) {
+TEST_F(GamePopupTest, TheWinPopupMovesOnAfterItsExitTimeOfRealTimeWhilePlayIsFrozen) {
   LoadLevels(1, true);
   Step(2);
   ASSERT_EQ(engine::Time::timeScale(), 0.f) << "the start popup froze play";
@@ -74,7 +74,7 @@ TEST_F(PopupTest, TheWinPopupMovesOnAfterItsExitTimeOfRealTimeWhilePlayIsFrozen)
   EXPECT_EQ(SaveSystem::Load("saved_level", 0), 2);
 }
 
-TEST_F(PopupTest, MovingOnByHandEndsTheWinPopupsWait) {
+TEST_F(GamePopupTest, MovingOnByHandEndsTheWinPopupsWait) {
   LoadLevels(0, true);
   EventManager::Invoke(PopupsEnum::OpenWinPopup, CurrencyReward{3});
   Step();
@@ -86,7 +86,7 @@ TEST_F(PopupTest, MovingOnByHandEndsTheWinPopupsWait) {
   EXPECT_EQ(ActiveLevel(), 1) << "the timed exit must not load a level again";
 }
 
-TEST_F(PopupTest, TheWinPopupsRestartRaisesRestartThenCloses) {
+TEST_F(GamePopupTest, TheWinPopupsRestartRaisesRestartThenCloses) {
   LoadLevels(1);
   EventManager::Invoke(PopupsEnum::OpenWinPopup, CurrencyReward{3});
   Step();
@@ -98,7 +98,7 @@ TEST_F(PopupTest, TheWinPopupsRestartRaisesRestartThenCloses) {
   EXPECT_EQ(ActiveLevel(), 1);
 }
 
-TEST_F(PopupTest, TheLosePopupRestartsTheLevel) {
+TEST_F(GamePopupTest, TheLosePopupRestartsTheLevel) {
   LoadLevels(1, true);
   EventManager::Invoke(PopupsEnum::OpenLosePopup);
   Step();
@@ -112,7 +112,7 @@ TEST_F(PopupTest, TheLosePopupRestartsTheLevel) {
   EXPECT_TRUE(Alive<LosePopup>().empty());
 }
 
-TEST_F(PopupTest, SettingsShowAndStoreTheSwitches) {
+TEST_F(GamePopupTest, SettingsShowAndStoreTheSwitches) {
   LoadLevels();
   SaveSystem::Save("SoundState", 0);
   engine::Application::set_version("4.5.6");
@@ -120,28 +120,28 @@ TEST_F(PopupTest, SettingsShowAndStoreTheSwitches) {
   EXPECT_EQ(Clicks(), 1);
   Step(2);
   SettingsPopup& popup = Only<SettingsPopup>();
-  EXPECT_FALSE(popup._soundToggle->isOn()) << "stored 0";
-  EXPECT_TRUE(popup._musicToggle->isOn()) << "never stored: on";
+  EXPECT_FALSE(popup.soundToggle->isOn()) << "stored 0";
+  EXPECT_TRUE(popup.musicToggle->isOn()) << "never stored: on";
   EXPECT_FALSE(SaveSystem::HasKey("MusicState")) << "showing is not storing";
-  EXPECT_EQ(popup._buildVersionText->text, "Build version: 4.5.6");
-  EXPECT_FALSE(popup._bundleVersionText->gameObject().activeSelf());
+  EXPECT_EQ(popup.buildVersionText->text, "Build version: 4.5.6");
+  EXPECT_FALSE(popup.bundleVersionText->gameObject().activeSelf());
   EXPECT_EQ(Clicks(), 1);
 
-  popup._musicToggle->SetIsOnWithoutNotify(false);
+  popup.musicToggle->SetIsOnWithoutNotify(false);
   popup.SetMusic(false);
-  popup._soundToggle->SetIsOnWithoutNotify(true);
+  popup.soundToggle->SetIsOnWithoutNotify(true);
   popup.SetSound(true);
   EXPECT_EQ(SaveSystem::Load("MusicState", -1), 0);
   EXPECT_EQ(SaveSystem::Load("SoundState", -1), 1);
   EXPECT_EQ(Clicks(), 3);
 
   // Its background, unlike the flow popups', closes it.
-  Screen().CurrentBackgrounds().back()->Button->onClick.Invoke();
+  Screen().CurrentBackgrounds().back()->button->onClick.Invoke();
   Step();
   EXPECT_TRUE(Alive<SettingsPopup>().empty());
 }
 
-TEST_F(PopupTest, AcceptingTheTermsStoresConsentAndClosesTheConsentPopup) {
+TEST_F(GamePopupTest, AcceptingTheTermsStoresConsentAndClosesTheConsentPopup) {
   LoadLevels(0, false, true);
   int loads = 0;
   LoaderScreen::Instance()->OpenPopup<LicensePopup>(
@@ -164,7 +164,7 @@ TEST_F(PopupTest, AcceptingTheTermsStoresConsentAndClosesTheConsentPopup) {
   EXPECT_TRUE(LoaderScreen::Instance()->CurrentPopups().empty());
 }
 
-TEST_F(PopupTest, LeavingTheTermsQuitsWithoutConsent) {
+TEST_F(GamePopupTest, LeavingTheTermsQuitsWithoutConsent) {
   LoadLevels(0, false, true);
   LoaderScreen::Instance()->OpenPopup<LicensePopup>("LicensePopup", {}, {}, true);
   Step(2);
@@ -174,7 +174,7 @@ TEST_F(PopupTest, LeavingTheTermsQuitsWithoutConsent) {
 }
 
 // Each pause button plays "Click" itself and once more in Close().
-class PausePopupTest : public PopupTest, public testing::WithParamInterface<const char*> {};
+class PausePopupTest : public GamePopupTest, public testing::WithParamInterface<const char*> {};
 
 TEST_P(PausePopupTest, ButtonsPlayClickThemselvesAndOnClosing) {
   const bool resume = std::string(GetParam()) == "Resume";

@@ -1,4 +1,4 @@
-#include "game/ui/lose_popup.h"
+#include "game/popups/lose_popup.h"
 
 #include "engine/log/log.h"
 #include "engine/reflect/type_builder.h"
@@ -8,13 +8,13 @@
 namespace flockguard {
 
 FG_DEFINE_TYPE(LosePopup) {
-  type.Field("_needExitTime", &LosePopup::_needExitTime)
-      .Field("_exitTime", &LosePopup::_exitTime)
+  type.Field("_needExitTime", &LosePopup::needExitTime)
+      .Field("_exitTime", &LosePopup::exitTime)
       .Method("RestartLevel", &LosePopup::RestartLevel);
 }
 
 void LosePopup::OnStart() {
-  if (_needExitTime) exitWait_ = StartRoutine(ExitWait());
+  if (needExitTime) exitWait_ = StartRoutine(ExitWait());
 }
 
 void LosePopup::RestartLevel() {
@@ -30,7 +30,7 @@ void LosePopup::RestartLevel() {
 }
 
 engine::Routine LosePopup::ExitWait() {
-  co_await engine::WaitRealtime{_exitTime};
+  co_await engine::WaitRealtime{exitTime};
   // This routine is ending anyway; it must not stop itself while it runs.
   exitWait_ = {};
   RestartLevel();

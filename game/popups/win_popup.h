@@ -11,27 +11,24 @@ class Text;
 
 namespace flockguard {
 
-// The popup of a won level ("WinPopup"). With `_needExitTime` it moves on to the next level by
-// itself `_exitTime` seconds of real time after Initialize, also while play is frozen.
-//
-// Fields: "_needExitTime", "_exitTime" (default 2), "_cointsCount".
-// Methods: "NextLevel", "RestartLevel".
+// The popup of a won level ("WinPopup"). With `needExitTime` it moves on to the next level by
+// itself `exitTime` seconds of real time after Initialize, also while play is frozen.
 class WinPopup final : public Popup {
   FG_REFLECTED(WinPopup, Popup)
 
  public:
-  // Keeps the reward; starts the exit wait when `_needExitTime`.
+  // Keeps the reward; starts the exit wait when `needExitTime`.
   void Initialize(const CurrencyReward& reward);
   // Close(), then the session's SaveAndLoadNext.
   void NextLevel();
   // Raises MainEnumEvent::Restart, then Close().
   void RestartLevel();
 
-  const CurrencyReward& Reward() const { return _reward; }
+  const CurrencyReward& Reward() const { return reward_; }
 
-  bool _needExitTime = false;
-  float _exitTime = 2;
-  engine::Ref<engine::Text> _cointsCount;
+  bool needExitTime = false;
+  float exitTime = 2;
+  engine::Ref<engine::Text> cointsCount;
 
  protected:
   void OnAwake() override {}
@@ -40,7 +37,7 @@ class WinPopup final : public Popup {
  private:
   engine::Routine ExitWait();
 
-  CurrencyReward _reward;
+  CurrencyReward reward_;
   engine::RoutineId exitWait_{};
 };
 

@@ -1,4 +1,4 @@
-#include "game/ui/start_game_popup.h"
+#include "game/popups/start_game_popup.h"
 
 #include <string>
 
@@ -8,17 +8,17 @@
 #include "engine/reflect/type_builder.h"
 #include "engine/ui/text.h"
 #include "game/audio/sound_player.h"
+#include "game/popups/game_screen.h"
 #include "game/session/level_progress_bar.h"
-#include "game/ui/game_screen.h"
 
 namespace flockguard {
 
 FG_DEFINE_TYPE(StartGamePopup) {
   type.Field("levelLabel", &StartGamePopup::levelLabel)
       .Field("levelProgressBar", &StartGamePopup::levelProgressBar)
-      .Field("OpenQuestButton", &StartGamePopup::OpenQuestButton)
-      .Field("OpenStickyFactorButton", &StartGamePopup::OpenStickyFactorButton)
-      .Field("OpenSkinButton", &StartGamePopup::OpenSkinButton)
+      .Field("OpenQuestButton", &StartGamePopup::openQuestButton)
+      .Field("OpenStickyFactorButton", &StartGamePopup::openStickyFactorButton)
+      .Field("OpenSkinButton", &StartGamePopup::openSkinButton)
       .Method("OpenSettings", &StartGamePopup::OpenSettings);
 }
 
@@ -34,7 +34,7 @@ void StartGamePopup::OnStart() {
   engine::Time::set_timeScale(0);
   // Quests, the sticky factor and the skins shop are not in the game: their buttons lead nowhere.
   for (const engine::Ref<engine::GameObject>& button :
-       {OpenStickyFactorButton, OpenQuestButton, OpenSkinButton}) {
+       {openStickyFactorButton, openQuestButton, openSkinButton}) {
     if (button) button->SetActive(false);
   }
 }

@@ -9,15 +9,12 @@ namespace flockguard {
 
 // The screen of the level scenes. Answers the popup events of the game flow (PopupsEnum) from
 // its creation until it is destroyed.
-//
-// Fields: those of BaseScreen. Methods: "OpenStartGame", "OpenLosePopup", "Settings",
-// "OpenTutorial".
 class GameScreen final : public BaseScreen {
   FG_REFLECTED(GameScreen, BaseScreen)
 
  public:
-  // The last one created; never cleared.
-  static GameScreen* Instance() { return instance_.get(); }
+  // The last one created, which is also the default screen; never cleared.
+  static GameScreen* Instance() { return dynamic_cast<GameScreen*>(DefaultScreen()); }
 
   void Awake() override;
   void OnDestroy() override;
@@ -35,8 +32,7 @@ class GameScreen final : public BaseScreen {
   void OpenTutorial();
 
  private:
-  EventDisposal disp;
-  static inline engine::Ref<GameScreen> instance_;
+  EventDisposal disp_;
 };
 
 }  // namespace flockguard

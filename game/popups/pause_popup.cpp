@@ -1,4 +1,4 @@
-#include "game/ui/pause_popup.h"
+#include "game/popups/pause_popup.h"
 
 #include "engine/reflect/type_builder.h"
 #include "engine/ui/text.h"
@@ -9,7 +9,7 @@
 namespace flockguard {
 
 FG_DEFINE_TYPE(PausePopup) {
-  type.Field("_coinsCountText", &PausePopup::_coinsCountText)
+  type.Field("_coinsCountText", &PausePopup::coinsCountText)
       .Method("Resume", &PausePopup::Resume)
       .Method("Home", &PausePopup::Home);
 }

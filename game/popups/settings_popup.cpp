@@ -1,4 +1,4 @@
-#include "game/ui/settings_popup.h"
+#include "game/popups/settings_popup.h"
 
 #include "engine/platform/application.h"
 #include "engine/reflect/type_builder.h"
@@ -24,32 +24,31 @@ void Restore(std::string_view key, const engine::Ref<engine::Toggle>& toggle) {
 }  // namespace
 
 FG_DEFINE_TYPE(SettingsPopup) {
-  type.Field("_soundToggle", &SettingsPopup::_soundToggle)
-      .Field("_musicToggle", &SettingsPopup::_musicToggle)
-      .Field("_scoreText", &SettingsPopup::_scoreText)
-      .Field("_buildVersionText", &SettingsPopup::_buildVersionText)
-      .Field("_bundleVersionText", &SettingsPopup::_bundleVersionText)
+  type.Field("_soundToggle", &SettingsPopup::soundToggle)
+      .Field("_musicToggle", &SettingsPopup::musicToggle)
+      .Field("_scoreText", &SettingsPopup::scoreText)
+      .Field("_buildVersionText", &SettingsPopup::buildVersionText)
+      .Field("_bundleVersionText", &SettingsPopup::bundleVersionText)
       .Method("SetSound", &SettingsPopup::SetSound)
       .Method("SetMusic", &SettingsPopup::SetMusic);
 }
 
 void SettingsPopup::OnAwake() {
-  if (_buildVersionText)
-    _buildVersionText->text = "Build version: " + engine::Application::version();
-  if (_bundleVersionText) _bundleVersionText->gameObject().SetActive(false);
+  if (buildVersionText) buildVersionText->text = "Build version: " + engine::Application::version();
+  if (bundleVersionText) bundleVersionText->gameObject().SetActive(false);
 }
 
 void SettingsPopup::OnStart() {
-  Restore(SoundStateKey, _soundToggle);
-  Restore(MusicStateKey, _musicToggle);
+  Restore(SoundStateKey, soundToggle);
+  Restore(MusicStateKey, musicToggle);
 }
 
 void SettingsPopup::SetSound(bool value) {
-  Store(SoundStateKey, _soundToggle, value);
+  Store(SoundStateKey, soundToggle, value);
 }
 
 void SettingsPopup::SetMusic(bool value) {
-  Store(MusicStateKey, _musicToggle, value);
+  Store(MusicStateKey, musicToggle, value);
 }
 
 }  // namespace flockguard

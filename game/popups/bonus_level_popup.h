@@ -8,8 +8,6 @@ namespace flockguard {
 
 // Offers a special level for watching an advertisement (a placeholder: no advertisement is
 // shown).
-//
-// Methods: "NoThanks", "SetSpecialLevel".
 class BonusLevelPopup final : public Popup {
   FG_REFLECTED(BonusLevelPopup, Popup)
 
@@ -26,7 +24,7 @@ class BonusLevelPopup final : public Popup {
   void OnStart() override {}
 
  private:
-  std::function<void()> _endClickAction;
+  std::function<void()> endClickAction_;
 };
 
 }  // namespace flockguard

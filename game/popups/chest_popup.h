@@ -10,9 +10,6 @@ class Text;
 namespace flockguard {
 
 // The chest room (a placeholder: keys and chests are not part of the game yet).
-//
-// Fields: "_keyCountText", "_coinsCountText", "_addKeysCountText", "_nextButton", "_adsButton",
-// "startKeysCount". Methods: "ADSAddKey", "HandleChest", "UpdateCOunter".
 class ChestPopup final : public Popup {
   FG_REFLECTED(ChestPopup, Popup)
 
@@ -22,11 +19,11 @@ class ChestPopup final : public Popup {
   void HandleChest() {}
   void UpdateCOunter() {}
 
-  engine::Ref<engine::Text> _keyCountText;
-  engine::Ref<engine::Text> _coinsCountText;
-  engine::Ref<engine::Text> _addKeysCountText;
-  engine::Ref<engine::GameObject> _nextButton;
-  engine::Ref<engine::GameObject> _adsButton;
+  engine::Ref<engine::Text> keyCountText;
+  engine::Ref<engine::Text> coinsCountText;
+  engine::Ref<engine::Text> addKeysCountText;
+  engine::Ref<engine::GameObject> nextButton;
+  engine::Ref<engine::GameObject> adsButton;
   double startKeysCount = 0;
 
  protected:

@@ -1,4 +1,4 @@
-#include "game/ui/w_in_window.h"
+#include "game/popups/w_in_window.h"
 
 #include "engine/log/log.h"
 #include "engine/reflect/type_builder.h"
@@ -12,16 +12,16 @@ namespace flockguard {
 
 FG_DEFINE_TYPE(WInWindow) {
   type.Field("doubleRew", &WInWindow::doubleRew)
-      .Field("Star1", &WInWindow::Star1)
-      .Field("Star2", &WInWindow::Star2)
-      .Field("Star3", &WInWindow::Star3)
-      .Field("Star1P", &WInWindow::Star1P)
-      .Field("Star2P", &WInWindow::Star2P)
-      .Field("Star3P", &WInWindow::Star3P)
+      .Field("Star1", &WInWindow::star1)
+      .Field("Star2", &WInWindow::star2)
+      .Field("Star3", &WInWindow::star3)
+      .Field("Star1P", &WInWindow::star1P)
+      .Field("Star2P", &WInWindow::star2P)
+      .Field("Star3P", &WInWindow::star3P)
       .Field("grayStar", &WInWindow::grayStar)
       .Field("collectedStar", &WInWindow::collectedStar)
       .Field("levelNumber", &WInWindow::levelNumber)
-      .Field("CointsCount", &WInWindow::CointsCount)
+      .Field("CointsCount", &WInWindow::cointsCount)
       .Method("NextLevel", &WInWindow::NextLevel)
       .Method("RestartLevel", &WInWindow::RestartLevel)
       .Method("DoubleReward", &WInWindow::DoubleReward);

@@ -15,10 +15,6 @@ class Text;
 namespace flockguard {
 
 // The in-scene window of a won level.
-//
-// Fields: "doubleRew", "Star1", "Star2", "Star3", "Star1P", "Star2P", "Star3P", "grayStar",
-// "collectedStar", "levelNumber", "CointsCount". Methods: "NextLevel", "RestartLevel",
-// "DoubleReward".
 class WInWindow final : public WindowObject {
   FG_REFLECTED(WInWindow, WindowObject)
 
@@ -30,16 +26,16 @@ class WInWindow final : public WindowObject {
   void DoubleReward();
 
   engine::Ref<engine::GameObject> doubleRew;
-  engine::Ref<engine::Image> Star1;
-  engine::Ref<engine::Image> Star2;
-  engine::Ref<engine::Image> Star3;
-  engine::Ref<engine::ParticleSystem> Star1P;
-  engine::Ref<engine::ParticleSystem> Star2P;
-  engine::Ref<engine::ParticleSystem> Star3P;
+  engine::Ref<engine::Image> star1;
+  engine::Ref<engine::Image> star2;
+  engine::Ref<engine::Image> star3;
+  engine::Ref<engine::ParticleSystem> star1P;
+  engine::Ref<engine::ParticleSystem> star2P;
+  engine::Ref<engine::ParticleSystem> star3P;
   std::shared_ptr<engine::Sprite> grayStar;
   std::shared_ptr<engine::Sprite> collectedStar;
   engine::Ref<engine::Text> levelNumber;
-  engine::Ref<engine::Text> CointsCount;
+  engine::Ref<engine::Text> cointsCount;
 };
 
 }  // namespace flockguard

@@ -10,8 +10,6 @@ class Text;
 namespace flockguard {
 
 // The pause menu; plays "Click" when it starts.
-//
-// Fields: "_coinsCountText" (nothing writes it). Methods: "Resume", "Home".
 class PausePopup final : public Popup {
   FG_REFLECTED(PausePopup, Popup)
 
@@ -21,7 +19,8 @@ class PausePopup final : public Popup {
   // Plays "Click", raises MainEnumEvent::Restart, Close().
   void Home();
 
-  engine::Ref<engine::Text> _coinsCountText;
+  // Nothing writes it.
+  engine::Ref<engine::Text> coinsCountText;
 
  protected:
   void OnAwake() override {}

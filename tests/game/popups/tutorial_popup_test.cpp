@@ -1,14 +1,14 @@
-#include "game/ui/tutorial_popup.h"
+#include "game/popups/tutorial_popup.h"
 #include "engine/reflect/invoke_method.h"
 #include "engine/ui/button.h"
 #include "engine/ui/canvas_group.h"
 #include "game/framework/object_config.h"
-#include "popup_fixture.h"
+#include "game_popup_fixture.h"
 
 namespace flockguard::test {
 namespace {
 
-class TutorialPopupTest : public PopupTest {
+class TutorialPopupTest : public GamePopupTest {
  protected:
   // Opens the tutorial with the control scheme `type` configured, counting its events.
   TutorialPopup& Open(const char* type) {
@@ -17,12 +17,12 @@ class TutorialPopupTest : public PopupTest {
     ObjectConfig<>::ClearCache();
     LoadLevels();
     Screen().OpenPopup<TutorialPopup>([this](TutorialPopup& popup) {
-      keep_.push_back(popup.Started.Add([this] { ++started; }));
-      keep_.push_back(popup.Ended.Add([this] { ++ended; }));
+      keep_.push_back(popup.started.Add([this] { ++started; }));
+      keep_.push_back(popup.ended.Add([this] { ++ended; }));
     });
     Step();
     TutorialPopup& popup = Only<TutorialPopup>();
-    for (const ControlPrompt& prompt : popup._controlPrompts)
+    for (const ControlPrompt& prompt : popup.controlPrompts)
       EXPECT_FALSE(prompt.panel->gameObject().activeSelf()) << "hidden when created";
     Step();
     return popup;
@@ -44,9 +44,9 @@ TEST_F(TutorialPopupTest, ThePromptOfTheSchemeFadesInThenPausesUntilThePointerGo
   TutorialPopup& popup = Open("Taps");
   EXPECT_TRUE(popup.IsStarted());
   EXPECT_EQ(started, 1);
-  const engine::CanvasGroup& taps = *popup._controlPrompts[1].panel;
+  const engine::CanvasGroup& taps = *popup.controlPrompts[1].panel;
   EXPECT_TRUE(taps.gameObject().activeSelf());
-  EXPECT_FALSE(popup._controlPrompts[0].panel->gameObject().activeSelf());
+  EXPECT_FALSE(popup.controlPrompts[0].panel->gameObject().activeSelf());
   EXPECT_LT(taps.alpha, 0.5f);
   EXPECT_TRUE(Raised().empty()) << "paused only once the prompt is shown";
   Step(13);  // 0.2 s
@@ -65,7 +65,7 @@ TEST_F(TutorialPopupTest, WithoutAPromptForTheSchemeItStillStartsAndEndsWithOneP
   TutorialPopup& popup = Open("SwipeTorsion");
   EXPECT_TRUE(popup.IsStarted());
   EXPECT_EQ(started, 1);
-  for (const ControlPrompt& prompt : popup._controlPrompts)
+  for (const ControlPrompt& prompt : popup.controlPrompts)
     EXPECT_FALSE(prompt.panel->gameObject().activeSelf());
   Step(30);
   EXPECT_TRUE(Raised().empty());
@@ -96,7 +96,7 @@ TEST_F(TutorialPopupTest, AWiredCallOnTheScreenOpensItAndOnlyAPressEndsIt) {
   EXPECT_EQ(popup.ParentScreen(), &Screen());
   EXPECT_TRUE(popup.IsStarted());
 
-  Screen().CurrentBackgrounds().back()->Button->onClick.Invoke();
+  Screen().CurrentBackgrounds().back()->button->onClick.Invoke();
   Step();
   EXPECT_EQ(Alive<TutorialPopup>().size(), 1u) << "its background does not close it";
 

@@ -1,4 +1,4 @@
-#include "game/ui/control_prompt.h"
+#include "game/popups/control_prompt.h"
 
 #include "engine/reflect/type_builder.h"
 #include "engine/ui/canvas_group.h"

@@ -1,4 +1,4 @@
-#include "game/ui/bonus_level_popup.h"
+#include "game/popups/bonus_level_popup.h"
 
 #include "engine/log/log.h"
 #include "engine/reflect/type_builder.h"
@@ -11,11 +11,11 @@ FG_DEFINE_TYPE(BonusLevelPopup) {
 }
 
 void BonusLevelPopup::Initialize(std::function<void()> endAction) {
-  _endClickAction = std::move(endAction);
+  endClickAction_ = std::move(endAction);
 }
 
 void BonusLevelPopup::NoThanks() {
-  if (_endClickAction) _endClickAction();
+  if (endClickAction_) endClickAction_();
   Close();
 }
 

@@ -5,10 +5,8 @@
 
 namespace flockguard {
 
-// The popup of a lost level ("LosePopup"). With `_needExitTime` it restarts the level by itself
-// `_exitTime` seconds of real time after it starts.
-//
-// Fields: "_needExitTime", "_exitTime" (default 2). Methods: "RestartLevel".
+// The popup of a lost level ("LosePopup"). With `needExitTime` it restarts the level by itself
+// `exitTime` seconds of real time after it starts.
 class LosePopup final : public Popup {
   FG_REFLECTED(LosePopup, Popup)
 
@@ -16,8 +14,8 @@ class LosePopup final : public Popup {
   // Close(), then the session's RestartLevel.
   void RestartLevel();
 
-  bool _needExitTime = false;
-  float _exitTime = 2;
+  bool needExitTime = false;
+  float exitTime = 2;
 
  protected:
   void OnAwake() override {}

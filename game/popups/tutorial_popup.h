@@ -2,18 +2,15 @@
 
 #include <vector>
 
-#include "game/ui/control_prompt.h"
+#include "game/popups/control_prompt.h"
 #include "game/ui/popup.h"
 #include "game/ui/ui_event.h"
 
 namespace flockguard {
 
-// Shows the prompt of the configured control scheme (InputConfig::Type) until the primary
+// Shows the prompt of the configured control scheme (InputConfig::type) until the primary
 // pointer is pressed. Pauses play once the prompt has faded in and unpauses it when it ends
 // (both through MainEnumEvent::Pause, which the flow controller toggles).
-//
-// Fields: "_controlPrompts" ([{"type": "Taps", "panel": {"$ref": ...}}, ...]),
-// "_animationDuration" (default 0.2). Methods: "StartTutorial", "EndTutorial".
 class TutorialPopup final : public Popup {
   FG_REFLECTED(TutorialPopup, Popup)
 
@@ -24,11 +21,11 @@ class TutorialPopup final : public Popup {
   void EndTutorial();
   bool IsStarted() const { return isStarted_; }
 
-  UiEvent<> Started;
-  UiEvent<> Ended;
+  UiEvent<> started;
+  UiEvent<> ended;
 
-  std::vector<ControlPrompt> _controlPrompts;
-  float _animationDuration = 0.2f;
+  std::vector<ControlPrompt> controlPrompts;
+  float animationDuration = 0.2f;
 
  protected:
   void OnAwake() override;

@@ -1,4 +1,4 @@
-#include "game/ui/tutorial_popup.h"
+#include "game/popups/tutorial_popup.h"
 
 #include <algorithm>
 
@@ -13,21 +13,21 @@
 namespace flockguard {
 
 FG_DEFINE_TYPE(TutorialPopup) {
-  type.Field("_controlPrompts", &TutorialPopup::_controlPrompts)
-      .Field("_animationDuration", &TutorialPopup::_animationDuration)
+  type.Field("_controlPrompts", &TutorialPopup::controlPrompts)
+      .Field("_animationDuration", &TutorialPopup::animationDuration)
       .Method("StartTutorial", &TutorialPopup::StartTutorial)
       .Method("EndTutorial", &TutorialPopup::EndTutorial);
 }
 
 void TutorialPopup::OnAwake() {
-  for (const ControlPrompt& prompt : _controlPrompts) {
+  for (const ControlPrompt& prompt : controlPrompts) {
     if (prompt.panel) prompt.panel->gameObject().SetActive(false);
   }
 }
 
 void TutorialPopup::OnStart() {
   StartTutorial();
-  Callbacks.Closed.AddListener([self = engine::Ref<TutorialPopup>(this)](const engine::Argument&) {
+  callbacks.closed.AddListener([self = engine::Ref<TutorialPopup>(this)](const engine::Argument&) {
     if (self) self->EndTutorial();
   });
 }
@@ -38,21 +38,21 @@ void TutorialPopup::Update() {
 
 void TutorialPopup::StartTutorial() {
   if (isStarted_) return;
-  const ControlType type = InputConfig::Instance().Type;
-  const auto prompt = std::find_if(_controlPrompts.begin(), _controlPrompts.end(),
+  const ControlType type = InputConfig::Instance().type;
+  const auto prompt = std::find_if(controlPrompts.begin(), controlPrompts.end(),
                                    [type](const ControlPrompt& p) { return p.type == type; });
-  if (prompt != _controlPrompts.end() && prompt->panel) {
+  if (prompt != controlPrompts.end() && prompt->panel) {
     engine::CanvasGroup& panel = *prompt->panel;
     panel.alpha = 0;
     panel.gameObject().SetActive(true);
     engine::ToMember<float>(
         "DOFade", panel, [](const engine::CanvasGroup& group) { return group.alpha; },
         [](engine::CanvasGroup& group, float alpha) { group.alpha = alpha; }, 1.f,
-        _animationDuration)
+        animationDuration)
         .OnComplete([] { EventManager::Invoke(MainEnumEvent::Pause); });
   }
   isStarted_ = true;
-  Started.Invoke();
+  started.Invoke();
 }
 
 void TutorialPopup::EndTutorial() {
@@ -61,7 +61,7 @@ void TutorialPopup::EndTutorial() {
   // Cleared before closing: the Closed listener calls back in here and must find it ended.
   isStarted_ = false;
   Close();
-  Ended.Invoke();
+  ended.Invoke();
 }
 
 }  // namespace flockguard

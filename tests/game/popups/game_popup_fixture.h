@@ -1,0 +1,32 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "../ui/popup_fixture.h"
+#include "game/framework/dispose_container.h"
+#include "game/popups/game_screen.h"
+
+namespace flockguard::test {
+
+// The popup fixture with the game's popup templates in the PopupsConfig, level scenes with the
+// game's screens, and the "Pause" and "Restart" events raised while the test runs.
+class GamePopupTest : public PopupTest {
+ protected:
+  GamePopupTest();
+  ~GamePopupTest() override;
+
+  // Writes the scenes, each with a GameScreen (a LoaderScreen with `loader`), and loads `first`;
+  // with `session`, each also has a session whose start asks for the start popup.
+  void LoadLevels(int first = 2, bool session = false, bool loader = false);
+
+  GameScreen& Screen() const;
+  std::vector<std::string> Raised() const { return raised_; }
+  void PressPointer();
+
+ private:
+  std::vector<std::string> raised_;
+  std::vector<DisposeContainer> subscriptions_;
+};
+
+}  // namespace flockguard::test
