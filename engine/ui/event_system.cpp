@@ -73,9 +73,11 @@ void EventSystem::ConnectTo(Input& input) {
   // Every pointer of the frame reaches the interface before Update, and the world below asks
   // the interface first.
   pointerListener_ = input.AddPointerListener([this](const std::vector<PointerSample>& samples) {
-    for (const PointerSample& sample : samples) ProcessPointer(sample);
+    for (const PointerSample& sample : samples)
+      ProcessPointer(sample);
   });
-  Input::SetPointerOverInterface([this](int pointerId) { return IsPointerOverGameObject(pointerId); });
+  Input::SetPointerOverInterface(
+      [this](int pointerId) { return IsPointerOverGameObject(pointerId); });
   // Input scripts click interface elements by object name, at the centre of their rectangle.
   Input::SetInterfaceLocator([this](std::string_view name) -> std::optional<Vector2> {
     GameObject* object = world_.Find(name);

@@ -15,7 +15,7 @@ class DesktopVibrationBackend final : public IVibrationBackend {
   ~DesktopVibrationBackend() override;
   void VibratePeek() override;
 
-  float strength = 0.5f;   // 0 to 1
+  float strength = 0.5f;  // 0 to 1
   int durationMs = 40;
 
  private:

@@ -8,8 +8,12 @@
 namespace flockguard {
 
 FG_DEFINE_TYPE(IVibrationBackend) {}
-FG_DEFINE_TYPE(RecordingVibrationBackend) { type.Field("peeks", &RecordingVibrationBackend::peeks); }
-FG_DEFINE_TYPE(VibrationConfig) { type.Field("Vibration", &VibrationConfig::Vibration); }
+FG_DEFINE_TYPE(RecordingVibrationBackend) {
+  type.Field("peeks", &RecordingVibrationBackend::peeks);
+}
+FG_DEFINE_TYPE(VibrationConfig) {
+  type.Field("Vibration", &VibrationConfig::Vibration);
+}
 
 void Vibration::VibratePeek() {
   if (auto& backend = VibrationConfig::Instance().Vibration) backend->VibratePeek();
