@@ -12,6 +12,10 @@ endif()
 if(FG_SANITIZE)
   add_compile_options(-fsanitize=${FG_SANITIZE} -fno-omit-frame-pointer -fno-sanitize-recover=all)
   add_link_options(-fsanitize=${FG_SANITIZE})
+  # Clang 14 cannot emit the function-type checks for inline functions in comdat sections.
+  if(CMAKE_CXX_COMPILER_ID STREQUAL "Clang" AND FG_SANITIZE MATCHES "undefined")
+    add_compile_options(-fno-sanitize=function)
+  endif()
 endif()
 
 # fg_library(TARGET ALIAS SOURCES ... PUBLIC_DEPS ... PRIVATE_DEPS ...) makes a static library. Types register
@@ -22,6 +26,10 @@ function(fg_library target alias)
   add_library(${target} STATIC ${ARG_SOURCES})
   target_include_directories(${target} PUBLIC ${PROJECT_SOURCE_DIR})
   target_link_libraries(${target} PUBLIC ${ARG_PUBLIC_DEPS} PRIVATE fg_warnings ${ARG_PRIVATE_DEPS})
+  # The libraries carry the fuzzer's coverage; only the harnesses link its main (fuzz/).
+  if(FG_FUZZING)
+    target_compile_options(${target} PRIVATE -fsanitize=fuzzer-no-link)
+  endif()
   string(REPLACE "::" "_" whole ${alias})
   add_library(${whole} INTERFACE)
   target_link_libraries(${whole} INTERFACE "$<LINK_LIBRARY:WHOLE_ARCHIVE,${target}>")

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
-# Builds everything with the address and undefined-behaviour sanitizers and runs every test,
-# then checks the content, plays the game headless for ten seconds, and replays every fuzzing
-# seed and regression input through the fuzz harnesses (a Clang build of its own).
+# Builds everything once with Clang's address and undefined-behaviour sanitizers (preset "asan":
+# the game, its tools, the tests, the benchmarks and the fuzz harnesses), runs every test, checks
+# the content, plays the game headless for ten seconds, and replays every fuzzing seed and
+# regression input through the fuzz harnesses.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/build.sh asan
