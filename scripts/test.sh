@@ -1,10 +1,12 @@
 #!/usr/bin/env bash
-# Builds everything once with Clang's address and undefined-behaviour sanitizers (preset "asan":
-# the game, its tools, the tests, the benchmarks and the fuzz harnesses), runs every test, checks
-# the content, plays the game headless for ten seconds, and replays every fuzzing seed and
-# regression input through the fuzz harnesses.
+# Checks the formatting, then builds everything once with Clang's address and undefined-behaviour
+# sanitizers (preset "asan": the game, its tools, the tests, the benchmarks and the fuzz
+# harnesses), runs every test, checks the content, plays the game headless for ten seconds, and
+# replays every fuzzing seed and regression input through the fuzz harnesses.
 set -euo pipefail
 cd "$(dirname "$0")/.."
+scripts/install-deps.sh
+scripts/check-format.sh
 scripts/build.sh asan
 ctest --preset asan -j "$(nproc)"
 game=build/asan/apps/flockguard/flockguard
