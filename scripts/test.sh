@@ -8,7 +8,9 @@ cd "$(dirname "$0")/.."
 scripts/install-deps.sh
 scripts/check-format.sh
 scripts/build.sh asan
-ctest --preset asan -j "$(nproc)"
+# Some tests spend seconds waiting for the disk (SQLite syncing the stores they write): two jobs
+# more than there are cores keep the cores busy meanwhile.
+ctest --preset asan -j "$(($(nproc) + 2))"
 game=build/asan/apps/flockguard/flockguard
 "$game" validate --content content
 prefs="$(mktemp -d)"
