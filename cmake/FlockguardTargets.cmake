@@ -12,6 +12,10 @@ endif()
 if(FG_SANITIZE)
   add_compile_options(-fsanitize=${FG_SANITIZE} -fno-omit-frame-pointer -fno-sanitize-recover=all)
   add_link_options(-fsanitize=${FG_SANITIZE})
+  # Clang 14 cannot emit the function-type checks for inline functions in comdat sections.
+  if(CMAKE_CXX_COMPILER_ID STREQUAL "Clang" AND FG_SANITIZE MATCHES "undefined")
+    add_compile_options(-fno-sanitize=function)
+  endif()
 endif()
 
 include(FlockguardLayering)
@@ -25,6 +29,10 @@ function(fg_library target alias)
   add_library(${target} STATIC ${ARG_SOURCES})
   target_include_directories(${target} PUBLIC ${PROJECT_SOURCE_DIR})
   target_link_libraries(${target} PUBLIC ${ARG_PUBLIC_DEPS} PRIVATE fg_warnings ${ARG_PRIVATE_DEPS})
+  # The libraries carry the fuzzer's coverage; only the harnesses link its main (fuzz/).
+  if(FG_FUZZING)
+    target_compile_options(${target} PRIVATE -fsanitize=fuzzer-no-link)
+  endif()
   string(REPLACE "::" "_" whole ${alias})
   add_library(${whole} INTERFACE)
   target_link_libraries(${whole} INTERFACE "$<LINK_LIBRARY:WHOLE_ARCHIVE,${target}>")
@@ -39,8 +47,9 @@ function(fg_test name)
   cmake_parse_arguments(ARG "" "" "SOURCES;DEPS;ENVIRONMENT" ${ARGN})
   add_executable(${name} ${ARG_SOURCES})
   target_link_libraries(${name} PRIVATE fg_warnings ${ARG_DEPS} GTest::gtest GTest::gtest_main)
-  gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 PROPERTIES TIMEOUT 300
-                       ENVIRONMENT "${ARG_ENVIRONMENT}")
+  # Listed when ctest runs, not after each link: a build that runs no tests runs no binaries.
+  gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60
+                       PROPERTIES TIMEOUT 300 ENVIRONMENT "${ARG_ENVIRONMENT}")
 endfunction()
 
 # Mesa's software rasteriser keeps memory for its compiled shaders until exit; the leak checker

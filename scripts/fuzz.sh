@@ -1,10 +1,10 @@
 #!/usr/bin/env bash
-# Builds the libFuzzer harnesses (preset "fuzz", Clang) and runs them.
+# Builds the libFuzzer harnesses (in the sanitizer build, preset "asan") and runs them.
 #   scripts/fuzz.sh --replay [HARNESS...]      each seed and regression input once, then stop
 #   scripts/fuzz.sh --minutes N [HARNESS...]   fuzz every harness for N minutes, side by side
 # Seeds are every .json under content/ plus fuzz/seeds/<harness>/; inputs found while fuzzing
-# collect in build/fuzz/corpus/<harness>/, crashes in build/fuzz/crashes/<harness>/. A crash worth
-# keeping goes into fuzz/regressions/<harness>/, which --replay runs too.
+# collect in build/asan/fuzzing/corpus/<harness>/, crashes in build/asan/fuzzing/crashes/<harness>/.
+# A crash worth keeping goes into fuzz/regressions/<harness>/, which --replay runs too.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -34,14 +34,15 @@ done
 # Documents of the game feed every harness that reads JSON.
 json_harnesses=" scene asset save_record input_script "
 
-cmake --preset fuzz >/dev/null
-cmake --build --preset fuzz -j 8 --target "${harnesses[@]/%/_fuzzer}"
+cmake --preset asan >/dev/null
+cmake --build --preset asan --target "${harnesses[@]/%/_fuzzer}"
 
-build=build/fuzz
+build=build/asan
+runs="$build/fuzzing"
 for harness in "${harnesses[@]}"; do
-  seeds="$build/seeds/$harness"
+  seeds="$runs/seeds/$harness"
   rm -rf "$seeds"
-  mkdir -p "$seeds" "$build/corpus/$harness" "$build/crashes/$harness"
+  mkdir -p "$seeds" "$runs/corpus/$harness" "$runs/crashes/$harness"
   if [[ "$json_harnesses" == *" $harness "* ]]; then
     while IFS= read -r -d '' file; do
       cp "$file" "$seeds/$(echo "${file#content/}" | tr / _)"
@@ -53,7 +54,7 @@ done
 # Directories of one harness: new inputs go to the first.
 inputs_of() {
   local harness="$1"
-  echo "$build/corpus/$harness" "$build/seeds/$harness"
+  echo "$runs/corpus/$harness" "$runs/seeds/$harness"
   [[ -d "fuzz/regressions/$harness" ]] && echo "fuzz/regressions/$harness"
   return 0
 }
@@ -67,11 +68,11 @@ if [[ "$mode" == replay ]]; then
   failed=0
   for harness in "${harnesses[@]}"; do
     # The seeds and regressions only: what earlier fuzzing found is not part of the replay.
-    dirs=("$build/seeds/$harness")
+    dirs=("$runs/seeds/$harness")
     [[ -d "fuzz/regressions/$harness" ]] && dirs+=("fuzz/regressions/$harness")
-    log="$build/crashes/$harness.replay.log"
+    log="$runs/crashes/$harness.replay.log"
     if "$build/fuzz/${harness}_fuzzer" "${common[@]}" -runs=0 \
-        -artifact_prefix="$build/crashes/$harness/" "${dirs[@]}" >"$log" 2>&1; then
+        -artifact_prefix="$runs/crashes/$harness/" "${dirs[@]}" >"$log" 2>&1; then
       echo "$harness: $(grep -o 'INITED.*' "$log" | head -n 1)"
     else
       echo "$harness: FAILED" >&2
@@ -86,16 +87,16 @@ pids=()
 for harness in "${harnesses[@]}"; do
   # shellcheck disable=SC2046
   "$build/fuzz/${harness}_fuzzer" "${common[@]}" -max_total_time=$((minutes * 60)) \
-    -artifact_prefix="$build/crashes/$harness/" $(inputs_of "$harness") \
-    >"$build/crashes/$harness.log" 2>&1 &
+    -artifact_prefix="$runs/crashes/$harness/" $(inputs_of "$harness") \
+    >"$runs/crashes/$harness.log" 2>&1 &
   pids+=($!)
 done
 failed=0
 for i in "${!pids[@]}"; do
   if wait "${pids[$i]}"; then
-    echo "${harnesses[$i]}: no crash ($(grep -c . "$build/crashes/${harnesses[$i]}.log") log lines)"
+    echo "${harnesses[$i]}: no crash ($(grep -c . "$runs/crashes/${harnesses[$i]}.log") log lines)"
   else
-    echo "${harnesses[$i]}: CRASH, see $build/crashes/${harnesses[$i]}.log and $build/crashes/${harnesses[$i]}/"
+    echo "${harnesses[$i]}: CRASH, see $runs/crashes/${harnesses[$i]}.log and $runs/crashes/${harnesses[$i]}/"
     failed=1
   fi
 done

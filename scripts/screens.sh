@@ -9,7 +9,7 @@ cd "$(dirname "$0")/.."
 # FLOCKGUARD names an already built game to use instead of building the release one.
 game="${FLOCKGUARD:-}"
 if [[ -z "$game" ]]; then
-  scripts/build.sh release
+  scripts/build.sh release flockguard
   game=build/release/apps/flockguard/flockguard
 fi
 scripts=tests/levels

@@ -10,7 +10,7 @@
 namespace engine {
 namespace {
 // Entering a clip starts just before its start, so events at time 0 fire.
-constexpr double kEntryLead = 1e-6;
+constexpr double kClipEntryLead = 1e-6;
 }  // namespace
 
 FG_DEFINE_TYPE(Animation) {
@@ -65,7 +65,7 @@ Animation::ClipState* Animation::Known(std::string_view name, const char* caller
 void Animation::Restart(ClipState& state) {
   state.playing = true;
   state.time = 0;
-  state.firedTo = -kEntryLead;
+  state.firedTo = -kClipEntryLead;
 }
 
 bool Animation::Play() {

@@ -9,26 +9,26 @@
 
 namespace engine {
 namespace {
-AnimationSystem* current = nullptr;
+AnimationSystem* currentAnimationSystem = nullptr;
 }  // namespace
 
-AnimationSystem::AnimationSystem(World& world) : world_(world), previous_(current) {
-  current = this;
+AnimationSystem::AnimationSystem(World& world) : world_(world), previous_(currentAnimationSystem) {
+  currentAnimationSystem = this;
   stageCallback_ = world.AddStageCallback(FrameStage::Animation, [this] { Evaluate(); });
 }
 
 AnimationSystem::~AnimationSystem() {
   world_.RemoveStageCallback(stageCallback_);
-  if (current == this) current = previous_;
+  if (currentAnimationSystem == this) currentAnimationSystem = previous_;
 }
 
 AnimationSystem& AnimationSystem::Current() {
-  if (current == nullptr) throw std::logic_error("no AnimationSystem exists");
-  return *current;
+  if (currentAnimationSystem == nullptr) throw std::logic_error("no AnimationSystem exists");
+  return *currentAnimationSystem;
 }
 
 bool AnimationSystem::HasCurrent() {
-  return current != nullptr;
+  return currentAnimationSystem != nullptr;
 }
 
 void AnimationSystem::Add(AnimatedBehaviour& animated) {

@@ -7,7 +7,7 @@
 namespace engine {
 namespace {
 // A state entered at a time starts just before it, so events exactly at that time fire.
-constexpr double kEntryLead = 1e-6;
+constexpr double kStateEntryLead = 1e-6;
 }  // namespace
 
 bool AnimatorStateInfo::IsName(std::string_view name) const {
@@ -17,8 +17,8 @@ bool AnimatorStateInfo::IsName(std::string_view name) const {
 
 void AnimatorLayerPlayer::Playhead::Start(double at) {
   time = at;
-  before = at - kEntryLead;
-  firedTo = at - kEntryLead;
+  before = at - kStateEntryLead;
+  firedTo = at - kStateEntryLead;
 }
 
 AnimatorLayerPlayer::AnimatorLayerPlayer(const AnimatorLayer& layer, GameObject& root) {

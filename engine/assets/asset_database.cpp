@@ -18,7 +18,7 @@
 namespace engine {
 namespace {
 
-AssetDatabase* current = nullptr;
+AssetDatabase* currentAssetDatabase = nullptr;
 
 struct RegisteredLoader {
   const TypeInfo* type;
@@ -57,21 +57,21 @@ void AssetDatabase::RegisterFileLoader(std::string extension, const TypeInfo& ty
 }
 
 AssetDatabase::AssetDatabase(std::filesystem::path root)
-    : root_(std::move(root)), previous_(current) {
-  current = this;
+    : root_(std::move(root)), previous_(currentAssetDatabase) {
+  currentAssetDatabase = this;
 }
 
 AssetDatabase::~AssetDatabase() {
-  if (current == this) current = previous_;
+  if (currentAssetDatabase == this) currentAssetDatabase = previous_;
 }
 
 AssetDatabase& AssetDatabase::Current() {
-  if (current == nullptr) throw std::logic_error("no AssetDatabase exists");
-  return *current;
+  if (currentAssetDatabase == nullptr) throw std::logic_error("no AssetDatabase exists");
+  return *currentAssetDatabase;
 }
 
 bool AssetDatabase::HasCurrent() {
-  return current != nullptr;
+  return currentAssetDatabase != nullptr;
 }
 
 std::filesystem::path AssetDatabase::FileOf(std::string_view path, std::string& error) const {

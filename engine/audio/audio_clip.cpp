@@ -18,7 +18,7 @@ AssetDatabase::FileLoader LoaderOf(AudioClip::Format format) {
   };
 }
 
-[[maybe_unused]] const bool registered = [] {
+[[maybe_unused]] const bool audioClipLoadersRegistered = [] {
   AssetDatabase::RegisterFileLoader(".wav", AudioClip::StaticType(),
                                     LoaderOf(AudioClip::Format::Wav));
   AssetDatabase::RegisterFileLoader(".ogg", AudioClip::StaticType(),

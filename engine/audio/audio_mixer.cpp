@@ -14,7 +14,7 @@
 namespace engine {
 namespace {
 
-AudioMixer* current = nullptr;
+AudioMixer* currentAudioMixer = nullptr;
 AudioMixer::VoiceId lastVoiceId = 0;
 
 std::unique_ptr<AudioBackend> MakeBackend(AudioOutput output) {
@@ -29,9 +29,9 @@ std::unique_ptr<AudioBackend> MakeBackend(AudioOutput output) {
 }  // namespace
 
 AudioMixer::AudioMixer(World& world, AudioOutput output)
-    : world_(world), backend_(MakeBackend(output)), previous_(current) {
+    : world_(world), backend_(MakeBackend(output)), previous_(currentAudioMixer) {
   stageId_ = world_.AddStageCallback(FrameStage::Timers, [this] { Advance(); });
-  current = this;
+  currentAudioMixer = this;
 }
 
 AudioMixer::~AudioMixer() {
@@ -39,16 +39,16 @@ AudioMixer::~AudioMixer() {
   for (std::size_t channel = 0; channel < channels_.size(); ++channel) {
     if (channels_[channel]) backend_->Stop(static_cast<int>(channel));
   }
-  if (current == this) current = previous_;
+  if (currentAudioMixer == this) currentAudioMixer = previous_;
 }
 
 AudioMixer& AudioMixer::Current() {
-  if (current == nullptr) throw std::logic_error("no AudioMixer exists");
-  return *current;
+  if (currentAudioMixer == nullptr) throw std::logic_error("no AudioMixer exists");
+  return *currentAudioMixer;
 }
 
 bool AudioMixer::HasCurrent() {
-  return current != nullptr;
+  return currentAudioMixer != nullptr;
 }
 
 AudioMixer::VoiceId AudioMixer::Play(std::shared_ptr<const AudioClip> clip, bool loop,

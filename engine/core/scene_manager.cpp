@@ -8,26 +8,29 @@
 
 namespace engine {
 namespace {
-SceneManager* current = nullptr;
+SceneManager* currentSceneManager = nullptr;
 constexpr float kBuiltProgress = 0.9f;
 }  // namespace
 
 SceneManager::SceneManager(World& world, SceneSource& source, std::vector<std::string> buildList)
-    : world_(world), source_(source), buildList_(std::move(buildList)), previous_(current) {
+    : world_(world),
+      source_(source),
+      buildList_(std::move(buildList)),
+      previous_(currentSceneManager) {
   endOfFrameTask_ = world_.AddEndOfFrameTask([this] { EndOfFrame(); });
-  current = this;
+  currentSceneManager = this;
 }
 
 SceneManager::~SceneManager() {
   world_.RemoveEndOfFrameTask(endOfFrameTask_);
   for (Load& load : queue_)
     world_.DiscardDetached(std::move(load.scene));
-  if (current == this) current = previous_;
+  if (currentSceneManager == this) currentSceneManager = previous_;
 }
 
 SceneManager& SceneManager::Current() {
-  if (current == nullptr) throw std::logic_error("no SceneManager exists");
-  return *current;
+  if (currentSceneManager == nullptr) throw std::logic_error("no SceneManager exists");
+  return *currentSceneManager;
 }
 
 int SceneManager::sceneCountInBuildSettings() {

@@ -9,7 +9,7 @@
 
 namespace engine {
 namespace {
-World* current = nullptr;
+World* currentWorld = nullptr;
 }
 
 World::World()
@@ -18,11 +18,11 @@ World::World()
       activeScene_(activeSceneOwner_.get()),
       persistentScene_(persistentSceneOwner_.get()),
       creationScene_(activeScene_),
-      previousCurrent_(current) {
+      previousCurrent_(currentWorld) {
   activeScene_->attached_ = true;
   persistentScene_->attached_ = true;
   attachedScenes_ = {activeScene_, persistentScene_};
-  current = this;
+  currentWorld = this;
 }
 
 World::~World() {
@@ -32,16 +32,17 @@ World::~World() {
     for (auto it = scene->objects_.rbegin(); it != scene->objects_.rend(); ++it)
       it->reset();
   }
-  if (current == this) current = previousCurrent_;
+  if (currentWorld == this) currentWorld = previousCurrent_;
 }
 
 World& World::Current() {
-  if (current == nullptr) throw std::logic_error("no world exists: make an engine::World first");
-  return *current;
+  if (currentWorld == nullptr)
+    throw std::logic_error("no world exists: make an engine::World first");
+  return *currentWorld;
 }
 
 bool World::HasCurrent() {
-  return current != nullptr;
+  return currentWorld != nullptr;
 }
 
 GameObject& World::CreateGameObject(std::string name, Transform* parent) {

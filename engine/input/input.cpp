@@ -10,7 +10,7 @@
 namespace engine {
 namespace {
 
-Input* current = nullptr;
+Input* currentInput = nullptr;
 
 // Events of one control keep their order: once one waits for the next frame, so do the rest.
 std::string ControlOf(const InputEvent& event) {
@@ -34,24 +34,24 @@ bool Ending(TouchPhase phase) {
 }  // namespace
 
 Input::Input(World& world, InputSettings settings)
-    : world_(world), settings_(std::move(settings)), previous_(current) {
+    : world_(world), settings_(std::move(settings)), previous_(currentInput) {
   stageId_ = world_.AddStageCallback(
       FrameStage::Input, [this] { Update(); }, kStageOrder);
-  current = this;
+  currentInput = this;
 }
 
 Input::~Input() {
   world_.RemoveStageCallback(stageId_);
-  if (current == this) current = previous_;
+  if (currentInput == this) currentInput = previous_;
 }
 
 Input& Input::Current() {
-  if (current == nullptr) throw std::logic_error("no Input exists");
-  return *current;
+  if (currentInput == nullptr) throw std::logic_error("no Input exists");
+  return *currentInput;
 }
 
 bool Input::HasCurrent() {
-  return current != nullptr;
+  return currentInput != nullptr;
 }
 
 void Input::Post(InputEvent event) {
@@ -59,7 +59,7 @@ void Input::Post(InputEvent event) {
 }
 
 Vector2 Input::screenSize() {
-  return current ? current->screenSize_ : Vector2{1080.0f, 1920.0f};
+  return currentInput ? currentInput->screenSize_ : Vector2{1080.0f, 1920.0f};
 }
 
 Vector2 Input::ViewportToScreenPoint(Vector2 viewport) {
@@ -244,28 +244,28 @@ void Input::WarnUnknown(std::string_view what, std::string_view name) const {
 // ---- mouse
 
 bool Input::GetMouseButton(int button) {
-  return current && button >= 0 && button < kMouseButtons &&
-         current->mouseButtons_[static_cast<std::size_t>(button)].held;
+  return currentInput && button >= 0 && button < kMouseButtons &&
+         currentInput->mouseButtons_[static_cast<std::size_t>(button)].held;
 }
 
 bool Input::GetMouseButtonDown(int button) {
-  return current && button >= 0 && button < kMouseButtons &&
-         current->mouseButtons_[static_cast<std::size_t>(button)].down;
+  return currentInput && button >= 0 && button < kMouseButtons &&
+         currentInput->mouseButtons_[static_cast<std::size_t>(button)].down;
 }
 
 bool Input::GetMouseButtonUp(int button) {
-  return current && button >= 0 && button < kMouseButtons &&
-         current->mouseButtons_[static_cast<std::size_t>(button)].up;
+  return currentInput && button >= 0 && button < kMouseButtons &&
+         currentInput->mouseButtons_[static_cast<std::size_t>(button)].up;
 }
 
 Vector2 Input::mousePosition() {
-  return current ? current->mousePosition_ : Vector2{0.0f, 0.0f};
+  return currentInput ? currentInput->mousePosition_ : Vector2{0.0f, 0.0f};
 }
 
 // ---- touches
 
 int Input::touchCount() {
-  return current ? static_cast<int>(current->touches_.size()) : 0;
+  return currentInput ? static_cast<int>(currentInput->touches_.size()) : 0;
 }
 
 Touch Input::GetTouch(int index) {
@@ -273,11 +273,11 @@ Touch Input::GetTouch(int index) {
     Log::Error("Input.GetTouch({}): there are {} touches", index, touchCount());
     return Touch{};
   }
-  return current->touches_[static_cast<std::size_t>(index)];
+  return currentInput->touches_[static_cast<std::size_t>(index)];
 }
 
 bool Input::mouseActsAsTouch() {
-  return current ? current->mouseActsAsTouch_ : true;
+  return currentInput ? currentInput->mouseActsAsTouch_ : true;
 }
 
 void Input::set_mouseActsAsTouch(bool on) {
@@ -301,21 +301,21 @@ bool Input::KeyState(std::string_view name, bool ControlState::*flag) const {
 }
 
 bool Input::GetKey(std::string_view name) {
-  return current && current->KeyState(name, &ControlState::held);
+  return currentInput && currentInput->KeyState(name, &ControlState::held);
 }
 
 bool Input::GetKeyDown(std::string_view name) {
-  return current && current->KeyState(name, &ControlState::down);
+  return currentInput && currentInput->KeyState(name, &ControlState::down);
 }
 
 bool Input::GetKeyUp(std::string_view name) {
-  return current && current->KeyState(name, &ControlState::up);
+  return currentInput && currentInput->KeyState(name, &ControlState::up);
 }
 
 bool Input::anyKey() {
-  if (!current) return false;
-  return !current->keys_.empty() ||
-         std::any_of(current->mouseButtons_.begin(), current->mouseButtons_.end(),
+  if (!currentInput) return false;
+  return !currentInput->keys_.empty() ||
+         std::any_of(currentInput->mouseButtons_.begin(), currentInput->mouseButtons_.end(),
                      [](const ControlState& button) { return button.held; });
 }
 
@@ -339,26 +339,26 @@ bool Input::ButtonState(std::string_view name, bool ControlState::*flag) const {
 }
 
 bool Input::GetButton(std::string_view name) {
-  return current && current->ButtonState(name, &ControlState::held);
+  return currentInput && currentInput->ButtonState(name, &ControlState::held);
 }
 
 bool Input::GetButtonDown(std::string_view name) {
-  return current && current->ButtonState(name, &ControlState::down);
+  return currentInput && currentInput->ButtonState(name, &ControlState::down);
 }
 
 bool Input::GetButtonUp(std::string_view name) {
   // Released only when the last of its controls lets go.
-  return current && current->ButtonState(name, &ControlState::up) &&
-         !current->ButtonState(name, &ControlState::held);
+  return currentInput && currentInput->ButtonState(name, &ControlState::up) &&
+         !currentInput->ButtonState(name, &ControlState::held);
 }
 
 float Input::GetAxis(std::string_view name) {
-  if (!current) return 0;
-  const auto& axes = current->settings_.axes;
+  if (!currentInput) return 0;
+  const auto& axes = currentInput->settings_.axes;
   const auto axis = std::find_if(axes.begin(), axes.end(),
                                  [&](const VirtualAxis& entry) { return entry.name == name; });
   if (axis == axes.end()) {
-    current->WarnUnknown("virtual axis", name);
+    currentInput->WarnUnknown("virtual axis", name);
     return 0;
   }
   const auto anyHeld = [](const std::vector<std::string>& keys) {
@@ -366,8 +366,8 @@ float Input::GetAxis(std::string_view name) {
                        [](const std::string& key) { return GetKey(key); });
   };
   float value = (anyHeld(axis->positive) ? 1.0f : 0.0f) - (anyHeld(axis->negative) ? 1.0f : 0.0f);
-  if (axis->mouse == "x") value += current->mouseDelta_.x * axis->sensitivity;
-  if (axis->mouse == "y") value += current->mouseDelta_.y * axis->sensitivity;
+  if (axis->mouse == "x") value += currentInput->mouseDelta_.x * axis->sensitivity;
+  if (axis->mouse == "y") value += currentInput->mouseDelta_.y * axis->sensitivity;
   return value;
 }
 
@@ -375,7 +375,7 @@ float Input::GetAxis(std::string_view name) {
 
 const std::vector<PointerSample>& Input::pointers() {
   static const std::vector<PointerSample> none;
-  return current ? current->pointers_ : none;
+  return currentInput ? currentInput->pointers_ : none;
 }
 
 int Input::AddPointerListener(std::function<void(const std::vector<PointerSample>&)> listener) {
@@ -401,7 +401,8 @@ void Input::SetPointerOverInterface(std::function<bool(int)> predicate) {
 }
 
 bool Input::IsPointerOverInterface(int pointerId) {
-  return current && current->pointerOverInterface_ && current->pointerOverInterface_(pointerId);
+  return currentInput && currentInput->pointerOverInterface_ &&
+         currentInput->pointerOverInterface_(pointerId);
 }
 
 void Input::SetInterfaceLocator(InterfaceLocator locator) {
@@ -409,8 +410,8 @@ void Input::SetInterfaceLocator(InterfaceLocator locator) {
 }
 
 std::optional<Vector2> Input::LocateInterfaceElement(std::string_view objectName) {
-  if (!current || !current->interfaceLocator_) return std::nullopt;
-  return current->interfaceLocator_(objectName);
+  if (!currentInput || !currentInput->interfaceLocator_) return std::nullopt;
+  return currentInput->interfaceLocator_(objectName);
 }
 
 }  // namespace engine

@@ -7,8 +7,9 @@
 #include "engine/log/log.h"
 
 namespace engine {
-
+namespace {
 using Action = InputScriptStep::Action;
+}  // namespace
 
 InputScriptPlayer::InputScriptPlayer(World& world, InputScript script)
     : world_(world), script_(std::move(script)), ran_(script_.steps().size(), false) {

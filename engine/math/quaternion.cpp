@@ -15,7 +15,7 @@
 namespace engine {
 namespace {
 
-constexpr float kMinNormalizableLength = 1e-5f;
+constexpr float kMinNormalizableQuaternionLength = 1e-5f;
 // Below this cos(x) the y and z axes are treated as one. Well above the noise of a float
 // quaternion, and small enough that folding z into y costs at most about 0.0012 degrees.
 constexpr double kGimbalCosine = 1e-5;
@@ -114,7 +114,7 @@ Quaternion RotateTowards(const Quaternion& from, const Quaternion& to, float max
 
 Quaternion Normalized(const Quaternion& q) {
   const float length = glm::length(q);
-  return length < kMinNormalizableLength ? kIdentityRotation : q / length;
+  return length < kMinNormalizableQuaternionLength ? kIdentityRotation : q / length;
 }
 
 bool IsFinite(const Quaternion& q) {

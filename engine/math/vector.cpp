@@ -9,7 +9,7 @@
 namespace engine {
 namespace {
 
-constexpr float kMinNormalizableLength = 1e-5f;
+constexpr float kMinNormalizableVectorLength = 1e-5f;
 
 }  // namespace
 
@@ -28,12 +28,12 @@ float SqrMagnitude(const Vector3& v) {
 
 Vector2 Normalized(const Vector2& v) {
   const float length = Magnitude(v);
-  return length < kMinNormalizableLength ? vec2::zero : v / length;
+  return length < kMinNormalizableVectorLength ? vec2::zero : v / length;
 }
 
 Vector3 Normalized(const Vector3& v) {
   const float length = Magnitude(v);
-  return length < kMinNormalizableLength ? vec3::zero : v / length;
+  return length < kMinNormalizableVectorLength ? vec3::zero : v / length;
 }
 
 float Distance(const Vector2& a, const Vector2& b) {

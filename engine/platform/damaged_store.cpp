@@ -11,6 +11,8 @@
 #include <cstring>
 #include <system_error>
 
+#include "engine/platform/sqlite_statement.h"
+
 namespace engine {
 namespace {
 
@@ -54,11 +56,6 @@ std::string FileUri(const std::filesystem::path& file) {
   }
   return uri;
 }
-
-struct StatementCloser {
-  void operator()(sqlite3_stmt* statement) const { sqlite3_finalize(statement); }
-};
-using Statement = std::unique_ptr<sqlite3_stmt, StatementCloser>;
 
 struct ConnectionCloser {
   void operator()(sqlite3* db) const { sqlite3_close(db); }
@@ -164,15 +161,15 @@ std::vector<SalvagedRow> SalvagePreferenceRows(const std::filesystem::path& file
   const auto prepare = [&db](const char* sql) {
     sqlite3_stmt* statement = nullptr;
     sqlite3_prepare_v2(db.get(), sql, -1, &statement, nullptr);
-    return Statement(statement);
+    return SqliteStatement(statement);
   };
   // A cursor is lost at the first damaged page, so the rows are read from both ends: forwards
   // until the damage, then backwards down to the last row read forwards.
-  Statement forwards = prepare("SELECT key, kind, value FROM preferences ORDER BY key;");
+  SqliteStatement forwards = prepare("SELECT key, kind, value FROM preferences ORDER BY key;");
   if (!forwards) return rows;
   const ReadEnd forwardsEnd = ReadRows(forwards.get(), rows);
   if (forwardsEnd.complete) return rows;
-  Statement backwards = prepare(
+  SqliteStatement backwards = prepare(
       "SELECT key, kind, value FROM preferences WHERE ?1 IS NULL OR key > ?1 ORDER BY key DESC;");
   if (!backwards) return rows;
   if (const auto& last = forwardsEnd.lastKey) {

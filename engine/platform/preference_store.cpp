@@ -14,6 +14,7 @@
 
 #include "engine/log/log.h"
 #include "engine/platform/damaged_store.h"
+#include "engine/platform/sqlite_statement.h"
 
 namespace engine {
 namespace {
@@ -45,11 +46,6 @@ constexpr const char* kSelectRows = "SELECT key, kind, value FROM preferences;";
 
 // Another instance of the game may be writing the same file.
 constexpr int kBusyTimeoutMs = 1000;
-
-struct StatementCloser {
-  void operator()(sqlite3_stmt* statement) const { sqlite3_finalize(statement); }
-};
-using OneOffStatement = std::unique_ptr<sqlite3_stmt, StatementCloser>;
 
 std::string ColumnText(sqlite3_stmt* row, int column) {
   const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(row, column));
@@ -180,7 +176,7 @@ PreferenceStore::Opening PreferenceStore::Connect(std::string& damage) {
     damage = sqlite3_errmsg(db_);
     return Opening::Damaged;
   }
-  OneOffStatement check(raw);
+  SqliteStatement check(raw);
   if (const int rc = sqlite3_step(check.get()); rc != SQLITE_ROW) {
     if (!IsDamage(rc)) return fail("read");
     damage = sqlite3_errmsg(db_);
@@ -197,7 +193,7 @@ PreferenceStore::Opening PreferenceStore::Connect(std::string& damage) {
   if (sqlite3_prepare_v2(db_, "PRAGMA user_version;", -1, &raw, nullptr) != SQLITE_OK) {
     return fail("read");
   }
-  OneOffStatement versionQuery(raw);
+  SqliteStatement versionQuery(raw);
   if (sqlite3_step(versionQuery.get()) != SQLITE_ROW) return fail("read");
   if (const int version = sqlite3_column_int(versionQuery.get(), 0); version > kFormatVersion) {
     // A newer build's store, or a flipped bit in the header: either way this build must not
@@ -215,7 +211,7 @@ PreferenceStore::Opening PreferenceStore::Connect(std::string& damage) {
                          -1, &raw, nullptr) != SQLITE_OK) {
     return fail("read");
   }
-  OneOffStatement tableQuery(raw);
+  SqliteStatement tableQuery(raw);
   const int found = sqlite3_step(tableQuery.get());
   if (found != SQLITE_ROW && found != SQLITE_DONE) return fail("read");
   tableQuery.reset();
@@ -232,7 +228,7 @@ PreferenceStore::Opening PreferenceStore::Connect(std::string& damage) {
   if (sqlite3_prepare_v2(db_, "PRAGMA journal_mode = WAL;", -1, &raw, nullptr) != SQLITE_OK) {
     return fail("configure");
   }
-  OneOffStatement journalQuery(raw);
+  SqliteStatement journalQuery(raw);
   if (sqlite3_step(journalQuery.get()) != SQLITE_ROW) return fail("configure");
   if (const std::string mode = ColumnText(journalQuery.get(), 0); mode != "wal") {
     // The rollback journal still keeps every commit through a process kill, only slower.
@@ -278,7 +274,7 @@ PreferenceStore::Opening PreferenceStore::LoadValues(std::string& damage) {
   if (sqlite3_prepare_v2(db_, kSelectRows, -1, &raw, nullptr) != SQLITE_OK) {
     return fail();
   }
-  OneOffStatement rows(raw);
+  SqliteStatement rows(raw);
   int rc = SQLITE_OK;
   while ((rc = sqlite3_step(rows.get())) == SQLITE_ROW) {
     std::string key = ColumnText(rows.get(), 0);

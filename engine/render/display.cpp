@@ -15,7 +15,7 @@
 namespace engine {
 namespace {
 
-Display* current = nullptr;
+Display* currentDisplay = nullptr;
 
 glm::ivec2 DrawableSize(SDL_Window* window) {
   int w = 0, h = 0;
@@ -75,14 +75,14 @@ Display::Display(World& world, DisplayOptions options) : world_(world) {
   }
   Log::Info("Display: {} on {} ({})", reinterpret_cast<const char*>(glGetString(GL_VERSION)),
             reinterpret_cast<const char*>(glGetString(GL_RENDERER)), SDL_GetCurrentVideoDriver());
-  previous_ = current;
-  current = this;
+  previous_ = currentDisplay;
+  currentDisplay = this;
   stageCallback_ = world_.AddStageCallback(FrameStage::Render, [this] { RenderFrame(); });
 }
 
 Display::~Display() {
   world_.RemoveStageCallback(stageCallback_);
-  if (current == this) current = previous_;
+  if (currentDisplay == this) currentDisplay = previous_;
   SDL_GL_MakeCurrent(window_, context_);
   renderer_.reset();
   glDeleteFramebuffers(1, &framebuffer_);
@@ -94,12 +94,12 @@ Display::~Display() {
 }
 
 Display& Display::Current() {
-  if (current == nullptr) throw std::logic_error("no Display exists");
-  return *current;
+  if (currentDisplay == nullptr) throw std::logic_error("no Display exists");
+  return *currentDisplay;
 }
 
 bool Display::HasCurrent() {
-  return current != nullptr;
+  return currentDisplay != nullptr;
 }
 
 glm::ivec4 Display::gameArea() const {

@@ -21,7 +21,7 @@ std::shared_ptr<Asset> LoadPicture(const std::vector<std::uint8_t>& bytes, std::
   return texture;
 }
 
-[[maybe_unused]] const bool registered = [] {
+[[maybe_unused]] const bool pictureLoadersRegistered = [] {
   AssetDatabase::RegisterFileLoader(".png", Texture2D::StaticType(), LoadPicture);
   AssetDatabase::RegisterFileLoader(".jpg", Texture2D::StaticType(), LoadPicture);
   return true;

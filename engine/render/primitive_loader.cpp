@@ -24,7 +24,7 @@ std::shared_ptr<Asset> LoadPrimitive(const std::vector<std::uint8_t>& bytes, std
   return nullptr;
 }
 
-[[maybe_unused]] const bool registered = [] {
+[[maybe_unused]] const bool primitiveLoaderRegistered = [] {
   AssetDatabase::RegisterFileLoader(".primitive", Mesh::StaticType(), LoadPrimitive);
   return true;
 }();

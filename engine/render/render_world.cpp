@@ -11,27 +11,27 @@
 
 namespace engine {
 namespace {
-RenderWorld* current = nullptr;
+RenderWorld* currentRenderWorld = nullptr;
 }  // namespace
 
-RenderWorld::RenderWorld(World& world) : world_(world), previous_(current) {
-  current = this;
+RenderWorld::RenderWorld(World& world) : world_(world), previous_(currentRenderWorld) {
+  currentRenderWorld = this;
   // Renderers enabled before this system existed are already in the registry.
   stageCallback_ = world_.AddStageCallback(FrameStage::Visibility, [this] { UpdateVisibility(); });
 }
 
 RenderWorld::~RenderWorld() {
   world_.RemoveStageCallback(stageCallback_);
-  if (current == this) current = previous_;
+  if (currentRenderWorld == this) currentRenderWorld = previous_;
 }
 
 RenderWorld& RenderWorld::Current() {
-  if (current == nullptr) throw std::logic_error("no RenderWorld exists");
-  return *current;
+  if (currentRenderWorld == nullptr) throw std::logic_error("no RenderWorld exists");
+  return *currentRenderWorld;
 }
 
 bool RenderWorld::HasCurrent() {
-  return current != nullptr;
+  return currentRenderWorld != nullptr;
 }
 
 void RenderWorld::UpdateVisibility() {

@@ -10,32 +10,32 @@
 namespace engine {
 namespace {
 
-TimerScheduler* current = nullptr;
+TimerScheduler* currentTimerScheduler = nullptr;
 std::vector<TimerScheduler*> live;
 // Unique across schedulers, so a subscription of an older world never cancels a newer timer.
 int nextTimerId = 1;
 
 }  // namespace
 
-TimerScheduler::TimerScheduler(World& world) : world_(world), previous_(current) {
-  current = this;
+TimerScheduler::TimerScheduler(World& world) : world_(world), previous_(currentTimerScheduler) {
+  currentTimerScheduler = this;
   live.push_back(this);
   stageCallback_ = world.AddStageCallback(FrameStage::Timers, [this] { FireDue(); });
 }
 
 TimerScheduler::~TimerScheduler() {
   world_.RemoveStageCallback(stageCallback_);
-  if (current == this) current = previous_;
+  if (currentTimerScheduler == this) currentTimerScheduler = previous_;
   std::erase(live, this);
 }
 
 TimerScheduler& TimerScheduler::Current() {
-  if (current == nullptr) throw std::logic_error("no TimerScheduler exists");
-  return *current;
+  if (currentTimerScheduler == nullptr) throw std::logic_error("no TimerScheduler exists");
+  return *currentTimerScheduler;
 }
 
 bool TimerScheduler::HasCurrent() {
-  return current != nullptr;
+  return currentTimerScheduler != nullptr;
 }
 
 double TimerScheduler::Now(bool realTime) const {

@@ -13,7 +13,7 @@
 namespace engine {
 namespace {
 
-TweenManager* current = nullptr;
+TweenManager* currentTweenManager = nullptr;
 // Ids are unique across managers, so a handle from an older world never finds a newer tween.
 int nextTweenId = 1;
 
@@ -31,8 +31,8 @@ void CallGuarded(const std::function<void()>& callback, const char* which, int i
 
 }  // namespace
 
-TweenManager::TweenManager(World& world) : world_(world), previous_(current) {
-  current = this;
+TweenManager::TweenManager(World& world) : world_(world), previous_(currentTweenManager) {
+  currentTweenManager = this;
   stageCallbacks_ = {
       world.AddStageCallback(FrameStage::Tweens, [this] { Update(UpdateType::Normal); }),
       world.AddStageCallback(FrameStage::LateTweens, [this] { Update(UpdateType::Late); }),
@@ -43,16 +43,16 @@ TweenManager::TweenManager(World& world) : world_(world), previous_(current) {
 TweenManager::~TweenManager() {
   for (int id : stageCallbacks_)
     world_.RemoveStageCallback(id);
-  if (current == this) current = previous_;
+  if (currentTweenManager == this) currentTweenManager = previous_;
 }
 
 TweenManager& TweenManager::Current() {
-  if (current == nullptr) throw std::logic_error("no TweenManager exists");
-  return *current;
+  if (currentTweenManager == nullptr) throw std::logic_error("no TweenManager exists");
+  return *currentTweenManager;
 }
 
 bool TweenManager::HasCurrent() {
-  return current != nullptr;
+  return currentTweenManager != nullptr;
 }
 
 TweenHandle TweenManager::Add(std::string_view what, Object* target, float duration,

@@ -16,7 +16,7 @@
 namespace engine {
 namespace {
 
-EventSystem* current = nullptr;
+EventSystem* currentEventSystem = nullptr;
 
 // The enabled behaviour on `object` implementing Handler, or null.
 template <typename Handler>
@@ -54,8 +54,8 @@ void Send(GameObject* object, const char* callback, Call call) {
 
 }  // namespace
 
-EventSystem::EventSystem(World& world) : world_(world), previous_(current) {
-  current = this;
+EventSystem::EventSystem(World& world) : world_(world), previous_(currentEventSystem) {
+  currentEventSystem = this;
   if (Input::HasCurrent()) ConnectTo(Input::Current());
 }
 
@@ -65,7 +65,7 @@ EventSystem::~EventSystem() {
     Input::SetPointerOverInterface({});
     Input::SetInterfaceLocator({});
   }
-  if (current == this) current = previous_;
+  if (currentEventSystem == this) currentEventSystem = previous_;
 }
 
 void EventSystem::ConnectTo(Input& input) {
@@ -73,9 +73,11 @@ void EventSystem::ConnectTo(Input& input) {
   // Every pointer of the frame reaches the interface before Update, and the world below asks
   // the interface first.
   pointerListener_ = input.AddPointerListener([this](const std::vector<PointerSample>& samples) {
-    for (const PointerSample& sample : samples) ProcessPointer(sample);
+    for (const PointerSample& sample : samples)
+      ProcessPointer(sample);
   });
-  Input::SetPointerOverInterface([this](int pointerId) { return IsPointerOverGameObject(pointerId); });
+  Input::SetPointerOverInterface(
+      [this](int pointerId) { return IsPointerOverGameObject(pointerId); });
   // Input scripts click interface elements by object name, at the centre of their rectangle.
   Input::SetInterfaceLocator([this](std::string_view name) -> std::optional<Vector2> {
     GameObject* object = world_.Find(name);
@@ -86,12 +88,12 @@ void EventSystem::ConnectTo(Input& input) {
 }
 
 EventSystem& EventSystem::Current() {
-  if (current == nullptr) throw std::logic_error("no EventSystem exists");
-  return *current;
+  if (currentEventSystem == nullptr) throw std::logic_error("no EventSystem exists");
+  return *currentEventSystem;
 }
 
 bool EventSystem::HasCurrent() {
-  return current != nullptr;
+  return currentEventSystem != nullptr;
 }
 
 std::vector<Graphic*> EventSystem::RaycastAll(const Vector2& screenPoint) const {

@@ -34,7 +34,7 @@ std::shared_ptr<Asset> LoadFont(const std::vector<std::uint8_t>& bytes, std::str
   return font;
 }
 
-[[maybe_unused]] const bool registered = [] {
+[[maybe_unused]] const bool fontLoaderRegistered = [] {
   AssetDatabase::RegisterFileLoader(".ttf", Font::StaticType(), LoadFont);
   return true;
 }();

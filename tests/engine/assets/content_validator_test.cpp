@@ -63,18 +63,23 @@ TEST_F(ContentValidation, EveryProblemOfTheFolderIsReported) {
     EXPECT_TRUE(HasProblem(problems, expected))
         << "missing: " << expected << "\nin: " << ::testing::PrintToString(problems);
   }
-  for (const auto& [start, end] : {
-           std::pair{"palettes/odd.json: ", "/hue: Palette has no field 'hue'"},
-           std::pair{"palettes/crayon.json: ",
-                     "/$type: 'Crayon' is not an asset type that can be created"},
-           std::pair{"settings/broken.json: line 1, column 12: ", "unexpected '}'"},
+  struct Expected {
+    const char* start;
+    const char* end;
+  };
+  for (const Expected& expected : {
+           Expected{"palettes/odd.json: ", "/hue: Palette has no field 'hue'"},
+           Expected{"palettes/crayon.json: ",
+                    "/$type: 'Crayon' is not an asset type that can be created"},
+           Expected{"settings/broken.json: line 1, column 12: ", "unexpected '}'"},
        }) {
     EXPECT_TRUE(std::any_of(problems.begin(), problems.end(),
                             [&](const std::string& problem) {
-                              return problem.starts_with(start) &&
-                                     problem.find(end) != std::string::npos;
+                              return problem.starts_with(expected.start) &&
+                                     problem.find(expected.end) != std::string::npos;
                             }))
-        << "missing: " << start << "..." << end << "\nin: " << ::testing::PrintToString(problems);
+        << "missing: " << expected.start << "..." << expected.end
+        << "\nin: " << ::testing::PrintToString(problems);
   }
 }
 

@@ -136,8 +136,8 @@ TEST_F(InputTest, RecordsEachEventAtTheFrameInputAppliesIt) {
 }
 
 // A world of its own per run, so that runs start from the same state.
-struct Rig {
-  explicit Rig(Vector2 screen) { input.SetScreenSize(screen); }
+struct RecordingRig {
+  explicit RecordingRig(Vector2 screen) { input.SetScreenSize(screen); }
   World world;
   Input input{world};
 };
@@ -202,7 +202,7 @@ TEST(InputRecording, PlayedBackGivesTheStatesOfThePlayItRecorded) {
   const int frames = 36;
   std::vector<InputScriptStep> recording;
   const auto run = [&](const InputScript& script, Vector2 screen) {
-    Rig rig(screen);
+    RecordingRig rig(screen);
     Input::SetInterfaceLocator([](std::string_view) -> std::optional<Vector2> {
       return Vector2{300, 400};
     });

@@ -23,10 +23,12 @@ InputScript Script(std::string_view text) {
   return std::move(*loaded.script);
 }
 
+using K = InputEventKind;
+
 const std::vector<std::string> kKeys = {"space", "a"};
 
 // A world of its own, so that two runs start from the same state.
-struct Rig {
+struct ScriptRig {
   World world;
   Input input{world};
   void Step() { world.Step(1.0 / 60.0); }
@@ -36,9 +38,8 @@ TEST_F(InputTest, AScriptGivesTheSameStatesAsLiveEvents) {
   const int frames = 12;
   std::vector<std::string> live;
   {
-    Rig rig;
+    ScriptRig rig;
     const auto post = [&](InputEvent event) { rig.input.Post(std::move(event)); };
-    using K = InputEventKind;
     for (int frame = 0; frame < frames; ++frame) {
       // Posted before the frame that applies them, as the window does.
       switch (frame) {
@@ -77,7 +78,7 @@ TEST_F(InputTest, AScriptGivesTheSameStatesAsLiveEvents) {
       live.push_back(Snapshot(kKeys));
     }
   }
-  Rig rig;
+  ScriptRig rig;
   InputScriptPlayer player(rig.world, Script(R"({"steps": [
       { "frame": 0, "touch": "down", "at": { "viewport": [0.5, 0.5] } },
       { "frame": 0, "press": "space" },

@@ -97,7 +97,7 @@ struct SceneMove {
   void (SessionLevel::*move)();
   int stored;
   int loaded;
-  friend void PrintTo(const SceneMove& move, std::ostream* out) { *out << move.name; }
+  friend void PrintTo(const SceneMove& entry, std::ostream* out) { *out << entry.name; }
 };
 
 class SessionSceneMoveTest : public SessionTest, public ::testing::WithParamInterface<SceneMove> {};

@@ -27,7 +27,7 @@ AbilityKindsTest::AbilityKindsTest() {
   info->ChargeIncreasePerSecond = 1;
 }
 
-void AbilityKindsTest::SetUp(Ability& ability, AbilityMoveType moveType) {
+void AbilityKindsTest::SetUpAbility(Ability& ability, AbilityMoveType moveType) {
   engine::GameObject& object = ability.gameObject();
   object.transform().SetParent(&camera->transform(), false);
   engine::GameObject& hand = world.CreateGameObject("Hand", &object.transform());

@@ -30,7 +30,7 @@ class AbilityKindsTest : public LevelTest {
     engine::World::Batch batch(world);
     engine::GameObject& object = world.CreateGameObject(Kind::StaticType().name());
     Kind& ability = object.AddComponent<Kind>();
-    SetUp(ability, moveType);
+    SetUpAbility(ability, moveType);
     return ability;
   }
 
@@ -55,7 +55,7 @@ class AbilityKindsTest : public LevelTest {
   std::shared_ptr<AbilityInfo> info = std::make_shared<AbilityInfo>();
 
  private:
-  void SetUp(Ability& ability, AbilityMoveType moveType);
+  void SetUpAbility(Ability& ability, AbilityMoveType moveType);
 
   engine::Vector2 finger_{0, 0};
 };

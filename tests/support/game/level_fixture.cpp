@@ -28,12 +28,12 @@ constexpr const char* kLayers =
     R"({"layers": ["Default", "", "", "", "", "", "Player", "Enemy", "Ground"]})";
 
 // {0}: kind, {1}: layer, {2}: layer searched for victims, {3}: searches, {4}: player unit.
-constexpr const char* kUnitInfo = R"({{"$type": "UnitInfo",
+constexpr const char* kLevelUnitInfo = R"({{"$type": "UnitInfo",
   "UnitMaterial": {{"$asset": "materials/{0}.json"}}, "FriendLayerName": "{1}",
   "EnemyLayer": {2}, "Speed": 2, "AttackDistance": 0.6, "StoppingDistance": 0.3,
   "CheckDistance": 4, "CheckEnemies": {3}, "IsPlayerUnit": {4}}})";
 
-constexpr const char* kUnitTemplate = R"({{"template": "{0}", "objects": [
+constexpr const char* kLevelUnitTemplate = R"({{"template": "{0}", "objects": [
   {{"id": "root", "name": "{0}", "components": [
     {{"type": "Rigidbody", "fields": {{"constraints": 112}}}},
     {{"type": "SphereCollider", "fields": {{"radius": 0.3, "center": [0, 0.3, 0]}}}},
@@ -70,13 +70,14 @@ LevelTest::LevelTest() {
   for (const char* material : {"player", "hostile", "burnt", "smile"})
     Write(fmt::format("materials/{}.json", material),
           fmt::format(R"({{"$type": "Material", "name": "{}"}})", material));
-  Write("units/player.json", fmt::format(kUnitInfo, "player", "Player", "[]", "false", "true"));
+  Write("units/player.json",
+        fmt::format(kLevelUnitInfo, "player", "Player", "[]", "false", "true"));
   Write("units/hostile.json",
-        fmt::format(kUnitInfo, "hostile", "Enemy", R"(["Player"])", "true", "false"));
+        fmt::format(kLevelUnitInfo, "hostile", "Enemy", R"(["Player"])", "true", "false"));
   Write("anim/unit.json", kUnitController);
   Write("templates/puff.json", R"({"template": "puff", "objects": [{"id": "p", "name": "Puff"}]})");
-  Write("templates/player.json", fmt::format(kUnitTemplate, "player"));
-  Write("templates/hostile.json", fmt::format(kUnitTemplate, "hostile"));
+  Write("templates/player.json", fmt::format(kLevelUnitTemplate, "player"));
+  Write("templates/hostile.json", fmt::format(kLevelUnitTemplate, "hostile"));
 
   Box("Ground", {0, -0.5f, 0}, {200, 1, 200}, true, engine::LayerMask::NameToLayer("Ground"));
 
