@@ -5,10 +5,10 @@
 #include <memory>
 #include <vector>
 
+#include "bench/run_with_comparisons.h"
 #include "engine/core/behaviour.h"
 #include "engine/core/world.h"
 #include "engine/reflect/type_builder.h"
-#include "ratio_reporter.h"
 
 namespace engine {
 

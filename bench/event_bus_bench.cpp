@@ -10,9 +10,9 @@
 #include <string_view>
 #include <unordered_map>
 
+#include "bench/run_with_comparisons.h"
 #include "game/framework/event_disposal.h"
 #include "game/framework/event_manager.h"
-#include "ratio_reporter.h"
 
 namespace {
 

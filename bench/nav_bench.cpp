@@ -14,12 +14,12 @@
 #include <random>
 #include <vector>
 
+#include "bench/run_with_comparisons.h"
 #include "engine/core/transform.h"
 #include "engine/core/world.h"
 #include "engine/log/log.h"
 #include "engine/nav/navigation_world.h"
 #include "engine/physics/box_collider.h"
-#include "ratio_reporter.h"
 
 namespace {
 

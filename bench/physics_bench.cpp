@@ -15,6 +15,7 @@
 #include <random>
 #include <vector>
 
+#include "bench/run_with_comparisons.h"
 #include "engine/core/world.h"
 #include "engine/log/log.h"
 #include "engine/physics/box_collider.h"
@@ -22,7 +23,6 @@
 #include "engine/physics/rigidbody.h"
 #include "engine/physics/sphere_collider.h"
 #include "engine/physics/triangle_mesh_collider.h"
-#include "ratio_reporter.h"
 
 namespace {
 

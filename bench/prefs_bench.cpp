@@ -14,8 +14,8 @@
 #include <string>
 #include <vector>
 
+#include "bench/run_with_comparisons.h"
 #include "engine/platform/preference_store.h"
-#include "ratio_reporter.h"
 
 namespace {
 
@@ -154,9 +154,6 @@ BENCHMARK(BM_SqliteWriteFullSync)->Unit(benchmark::kMicrosecond);
 }  // namespace
 
 int main(int argc, char** argv) {
-  benchmark::Initialize(&argc, argv);
-  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-
   std::string folder = (std::filesystem::temp_directory_path() / "fg-prefs-bench-XXXXXX").string();
   if (!mkdtemp(folder.data())) {
     std::perror("mkdtemp");
@@ -164,14 +161,14 @@ int main(int argc, char** argv) {
   }
   BenchFile() = std::filesystem::path(folder) / "prefs.sqlite3";
 
-  bench::RatioReporter reporter({
-      {"read of an existing key", "BM_StoreRead", "BM_SqliteRead"},
-      {"durable write, median", "BM_StoreWrite", "BM_SqliteWrite", "median_us", "us"},
-      {"what synchronous=FULL would cost", "BM_SqliteWriteFullSync", "BM_SqliteWrite", "median_us",
-       "us"},
-  });
-  benchmark::RunSpecifiedBenchmarks(&reporter);
-  benchmark::Shutdown();
+  const int result = bench::RunWithComparisons(
+      argc, argv,
+      {
+          {"read of an existing key", "BM_StoreRead", "BM_SqliteRead"},
+          {"durable write, median", "BM_StoreWrite", "BM_SqliteWrite", "median_us", "us"},
+          {"what synchronous=FULL would cost", "BM_SqliteWriteFullSync", "BM_SqliteWrite",
+           "median_us", "us"},
+      });
   std::filesystem::remove_all(folder);
-  return 0;
+  return result;
 }

@@ -11,7 +11,7 @@
 #include <glm/gtc/type_ptr.hpp>
 #include <memory>
 
-#include "bench/ratio_reporter.h"
+#include "bench/run_with_comparisons.h"
 #include "bench/straight_gl.h"
 #include "engine/assets/asset_database.h"
 #include "engine/core/game_object.h"

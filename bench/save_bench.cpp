@@ -5,11 +5,11 @@
 #include <filesystem>
 #include <fstream>
 
+#include "bench/run_with_comparisons.h"
 #include "engine/assets/asset_database.h"
 #include "engine/platform/preference_store.h"
 #include "engine/platform/preferences.h"
 #include "game/persistence/save_system.h"
-#include "ratio_reporter.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
 # the level session under load: a whole headless frame of a crowded level
 add_executable(session_bench ${CMAKE_CURRENT_LIST_DIR}/session_bench.cpp)
-target_link_libraries(session_bench PRIVATE fg_warnings fg::game_session benchmark::benchmark)
+target_link_libraries(session_bench PRIVATE fg_warnings fg::game_session bench_comparisons)
 target_compile_definitions(session_bench PRIVATE FG_CONTENT_DIR="${PROJECT_SOURCE_DIR}/content")

@@ -15,6 +15,7 @@
 #include <optional>
 #include <vector>
 
+#include "bench/run_with_comparisons.h"
 #include "engine/anim/animation_system.h"
 #include "engine/assets/asset_database.h"
 #include "engine/assets/json_scene_source.h"
@@ -31,7 +32,6 @@
 #include "engine/tween/tween_manager.h"
 #include "game/session/session.h"
 #include "game/session/session_units.h"
-#include "ratio_reporter.h"
 
 namespace {
 

@@ -9,10 +9,10 @@
 #include <numbers>
 #include <vector>
 
+#include "bench/run_with_comparisons.h"
 #include "engine/math/plane.h"
 #include "engine/render/mesh.h"
 #include "game/session/slices_metadata.h"
-#include "ratio_reporter.h"
 
 namespace {
 

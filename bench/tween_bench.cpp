@@ -4,12 +4,12 @@
 
 #include <vector>
 
+#include "bench/run_with_comparisons.h"
 #include "engine/core/world.h"
 #include "engine/math/math.h"
 #include "engine/tween/transform_tweens.h"
 #include "engine/tween/tween_manager.h"
 #include "engine/tween/value_tweens.h"
-#include "ratio_reporter.h"
 
 namespace {
 
