@@ -353,18 +353,23 @@ void BM_LevelStepPlainBullet(benchmark::State& state) {
   LevelPlainBullet(state, false);
 }
 
-BENCHMARK(BM_LevelPhysicsWorld)->Unit(benchmark::kMillisecond)->MinTime(2);
-BENCHMARK(BM_LevelPlainBullet)->Unit(benchmark::kMillisecond)->MinTime(2);
-BENCHMARK(BM_LevelStepPhysicsWorld)->Unit(benchmark::kMillisecond)->MinTime(1);
-BENCHMARK(BM_LevelStepPlainBullet)->Unit(benchmark::kMillisecond)->MinTime(1);
-BENCHMARK(BM_RaysPhysicsWorld)->Unit(benchmark::kMillisecond)->MinTime(1);
-BENCHMARK(BM_RaysPlainBullet)->Unit(benchmark::kMillisecond)->MinTime(1);
-
 }  // namespace
 
 int main(int argc, char** argv) {
+  const auto oneSecond = [](benchmark::internal::Benchmark* b) {
+    b->Unit(benchmark::kMillisecond)->MinTime(1);
+  };
+  const auto halfASecond = [](benchmark::internal::Benchmark* b) {
+    b->Unit(benchmark::kMillisecond)->MinTime(0.5);
+  };
   return bench::RunWithComparisons(
       argc, argv,
+      {{"BM_LevelPhysicsWorld", BM_LevelPhysicsWorld, oneSecond},
+       {"BM_LevelPlainBullet", BM_LevelPlainBullet, oneSecond},
+       {"BM_LevelStepPhysicsWorld", BM_LevelStepPhysicsWorld, halfASecond},
+       {"BM_LevelStepPlainBullet", BM_LevelStepPlainBullet, halfASecond},
+       {"BM_RaysPhysicsWorld", BM_RaysPhysicsWorld, halfASecond},
+       {"BM_RaysPlainBullet", BM_RaysPlainBullet, halfASecond}},
       {{"level frame (1,000 units, 2 overlaps each + step)", "BM_LevelPhysicsWorld",
         "BM_LevelPlainBullet", "ms_per_frame", "ms"},
        {"level cost per unit", "BM_LevelPhysicsWorld", "BM_LevelPlainBullet", "us_per_unit", "us"},

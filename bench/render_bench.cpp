@@ -200,18 +200,19 @@ void BM_RawGl500Meshes(benchmark::State& state) {
   state.counters["draw_calls"] = drawCalls;
 }
 
-BENCHMARK(BM_Engine500Meshes)->UseManualTime()->Unit(benchmark::kMicrosecond)->MinTime(1.0);
-BENCHMARK(BM_Engine500MeshesAndInterface)
-    ->UseManualTime()
-    ->Unit(benchmark::kMicrosecond)
-    ->MinTime(1.0);
-BENCHMARK(BM_RawGl500Meshes)->UseManualTime()->Unit(benchmark::kMicrosecond)->MinTime(1.0);
-
 }  // namespace
 
 int main(int argc, char** argv) {
+  // The timed part is a small share of each frame (llvmpipe draws the rest), so a second of it
+  // takes a minute: a fifth of a second per repetition keeps a round near a quarter of that.
+  const auto settings = [](benchmark::internal::Benchmark* b) {
+    b->UseManualTime()->Unit(benchmark::kMicrosecond)->MinTime(0.2);
+  };
   return bench::RunWithComparisons(
       argc, argv,
+      {{"BM_Engine500Meshes", BM_Engine500Meshes, settings},
+       {"BM_RawGl500Meshes", BM_RawGl500Meshes, settings},
+       {"BM_Engine500MeshesAndInterface", BM_Engine500MeshesAndInterface, settings}},
       {{"500 meshes, frame submit", "BM_Engine500Meshes", "BM_RawGl500Meshes"},
        {"500 meshes and interface, frame submit", "BM_Engine500MeshesAndInterface",
         "BM_RawGl500Meshes"},

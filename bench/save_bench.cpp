@@ -31,28 +31,24 @@ void BM_SaveSystemLoadInt(benchmark::State& state) {
   for (auto _ : state)
     benchmark::DoNotOptimize(SaveSystem::Load("LevelIndex", 0));
 }
-BENCHMARK(BM_SaveSystemLoadInt);
 
 void BM_StoreGetInt(benchmark::State& state) {
   Shared().store->SetInt("LevelIndex", 3);
   for (auto _ : state)
     benchmark::DoNotOptimize(Shared().store->GetInt("LevelIndex", 0));
 }
-BENCHMARK(BM_StoreGetInt);
 
 void BM_SaveSystemSaveInt(benchmark::State& state) {
   int value = 0;
   for (auto _ : state)
     SaveSystem::Save("LevelIndex", ++value);
 }
-BENCHMARK(BM_SaveSystemSaveInt)->Unit(benchmark::kMicrosecond);
 
 void BM_StoreSetInt(benchmark::State& state) {
   int value = 0;
   for (auto _ : state)
     Shared().store->SetInt("LevelIndex", ++value);
 }
-BENCHMARK(BM_StoreSetInt)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 
@@ -66,8 +62,15 @@ int main(int argc, char** argv) {
   setup.assets = std::make_unique<engine::AssetDatabase>(setup.folder);
   setup.store = engine::PreferenceStore::Open(setup.folder / "prefs.sqlite3");
   engine::Preferences::Use(setup.store.get());
+  const auto microseconds = [](benchmark::internal::Benchmark* b) {
+    b->Unit(benchmark::kMicrosecond);
+  };
   const int result = bench::RunWithComparisons(
       argc, argv,
+      {{"BM_SaveSystemLoadInt", BM_SaveSystemLoadInt},
+       {"BM_StoreGetInt", BM_StoreGetInt},
+       {"BM_SaveSystemSaveInt", BM_SaveSystemSaveInt, microseconds},
+       {"BM_StoreSetInt", BM_StoreSetInt, microseconds}},
       {{"SaveSystem::Load<int>", "BM_SaveSystemLoadInt", "BM_StoreGetInt"},
        {"SaveSystem::Save<int> (durable)", "BM_SaveSystemSaveInt", "BM_StoreSetInt"}});
   engine::Preferences::Use(nullptr);

@@ -301,14 +301,16 @@ void BM_PlainLoopFrame(benchmark::State& state) {
   state.counters["ms_per_frame"] = MillisecondsPerFrame(frameSeconds, state.iterations());
 }
 
-BENCHMARK(BM_StressLevelFrame)->Unit(benchmark::kMillisecond)->Iterations(3);
-BENCHMARK(BM_PlainLoopFrame)->Unit(benchmark::kMillisecond)->Iterations(3);
-
 }  // namespace
 
 int main(int argc, char** argv) {
+  const auto settings = [](benchmark::internal::Benchmark* b) {
+    b->Unit(benchmark::kMillisecond)->Iterations(3);
+  };
   return bench::RunWithComparisons(
       argc, argv,
+      {{"BM_StressLevelFrame", BM_StressLevelFrame, settings},
+       {"BM_PlainLoopFrame", BM_PlainLoopFrame, settings}},
       {{"stress level, 500 walkers + 500 hunters, whole frame", "BM_StressLevelFrame",
         "BM_PlainLoopFrame", "ms_per_frame", "ms"}});
 }

@@ -73,23 +73,37 @@ void BM_Cut(benchmark::State& state) {
   state.counters["triangles"] = 2.0 * Rings * Segments;
 }
 
-// 10,000, 100,000 and 1,000,000 triangles.
-BENCHMARK(BM_Cut<50, 100, VertexSearch::Indexed>)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_Cut<50, 100, VertexSearch::LinearScan>)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_Cut<200, 250, VertexSearch::Indexed>)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_Cut<200, 250, VertexSearch::LinearScan>)->Unit(benchmark::kMillisecond)->Iterations(1);
-BENCHMARK(BM_Cut<500, 1000, VertexSearch::Indexed>)->Unit(benchmark::kMillisecond);
-
 }  // namespace
 
 int main(int argc, char** argv) {
   std::printf(
       "The linear scan is not run at 1,000,000 triangles: its cost grows with the square of the "
       "size, about 100 times its time at 100,000 (minutes).\n");
+  const auto milliseconds = [](benchmark::internal::Benchmark* b) {
+    b->Unit(benchmark::kMillisecond);
+  };
+  const auto once = [](benchmark::internal::Benchmark* b) {
+    b->Unit(benchmark::kMillisecond)->Iterations(1);
+  };
+  // 10,000, 100,000 and 1,000,000 triangles.
   return bench::RunWithComparisons(
       argc, argv,
+      {{"BM_Cut<50, 100, VertexSearch::Indexed>", BM_Cut<50, 100, VertexSearch::Indexed>,
+        milliseconds},
+       {"BM_Cut<50, 100, VertexSearch::LinearScan>", BM_Cut<50, 100, VertexSearch::LinearScan>,
+        milliseconds},
+       {"BM_Cut<200, 250, VertexSearch::Indexed>", BM_Cut<200, 250, VertexSearch::Indexed>,
+        milliseconds},
+       {"BM_Cut<200, 250, VertexSearch::LinearScan>", BM_Cut<200, 250, VertexSearch::LinearScan>,
+        once},
+       {"BM_Cut<500, 1000, VertexSearch::Indexed>", BM_Cut<500, 1000, VertexSearch::Indexed>,
+        milliseconds}},
       {{"cut of 10,000 triangles", "BM_Cut<50, 100, VertexSearch::Indexed>",
         "BM_Cut<50, 100, VertexSearch::LinearScan>", "ms_per_cut", "ms"},
        {"cut of 100,000 triangles", "BM_Cut<200, 250, VertexSearch::Indexed>",
-        "BM_Cut<200, 250, VertexSearch::LinearScan>", "ms_per_cut", "ms"}});
+        "BM_Cut<200, 250, VertexSearch::LinearScan>", "ms_per_cut", "ms"},
+       // The index's cost grows with the size: about 10 here, where the scan's would be 100.
+       {"indexed cut of 1,000,000 triangles beside 100,000",
+        "BM_Cut<500, 1000, VertexSearch::Indexed>", "BM_Cut<200, 250, VertexSearch::Indexed>",
+        "ms_per_cut", "ms"}});
 }

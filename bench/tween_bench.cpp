@@ -42,7 +42,6 @@ void TweenTransforms(benchmark::State& state) {
     world.Step(kFrame);
   SetPerTween(state);
 }
-BENCHMARK(TweenTransforms);
 
 // The same on plain positions behind getter and setter functions.
 void TweenPlainValues(benchmark::State& state) {
@@ -61,7 +60,6 @@ void TweenPlainValues(benchmark::State& state) {
   benchmark::DoNotOptimize(positions.data());
   SetPerTween(state);
 }
-BENCHMARK(TweenPlainValues);
 
 // Progress of an endless yoyo after `elapsed` seconds.
 float YoyoProgress(double elapsed) {
@@ -84,7 +82,6 @@ void PlainLerpPositions(benchmark::State& state) {
   }
   SetPerTween(state);
 }
-BENCHMARK(PlainLerpPositions);
 
 // Peer: the same loop writing transforms.
 void PlainLerpTransforms(benchmark::State& state) {
@@ -105,12 +102,15 @@ void PlainLerpTransforms(benchmark::State& state) {
   }
   SetPerTween(state);
 }
-BENCHMARK(PlainLerpTransforms);
 
 }  // namespace
 
 int main(int argc, char** argv) {
   return bench::RunWithComparisons(argc, argv,
+                                   {{"TweenTransforms", TweenTransforms},
+                                    {"PlainLerpTransforms", PlainLerpTransforms},
+                                    {"TweenPlainValues", TweenPlainValues},
+                                    {"PlainLerpPositions", PlainLerpPositions}},
                                    {{"tweens of transforms vs a loop setting transforms",
                                      "TweenTransforms", "PlainLerpTransforms", "ns_per_tween"},
                                     {"tweens of plain values vs a loop over plain positions",
