@@ -2,18 +2,15 @@
 
 #include <fmt/format.h>
 
-#include <charconv>
 #include <optional>
 #include <set>
-#include <string_view>
 #include <utility>
 
 #include "bench/ratio_reporter.h"
+#include "bench/repetitions_flag.h"
 
 namespace bench {
 namespace {
-
-constexpr std::string_view kRepetitionsFlag = "--benchmark_repetitions=";
 
 // What is wrong with the program's lists, if anything.
 std::optional<std::string> MismatchOf(const std::vector<Benchmark>& benchmarks,
@@ -38,13 +35,6 @@ std::optional<std::string> MismatchOf(const std::vector<Benchmark>& benchmarks,
   return std::nullopt;
 }
 
-std::optional<int> PositiveNumber(std::string_view text) {
-  int number = 0;
-  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), number);
-  if (error != std::errc() || end != text.data() + text.size() || number < 1) return std::nullopt;
-  return number;
-}
-
 }  // namespace
 
 int RunWithComparisons(int argc, char** argv, const std::vector<Benchmark>& benchmarks,
@@ -54,21 +44,8 @@ int RunWithComparisons(int argc, char** argv, const std::vector<Benchmark>& benc
     return 1;
   }
   // The repetitions are rounds of this program's own; the library repeats each copy once.
-  std::vector<char*> arguments;
-  for (int i = 0; i < argc; ++i) {
-    const std::string_view argument = argv[i];
-    if (!argument.starts_with(kRepetitionsFlag)) {
-      arguments.push_back(argv[i]);
-      continue;
-    }
-    const auto number = PositiveNumber(argument.substr(kRepetitionsFlag.size()));
-    if (!number) {
-      fmt::print(stderr, "{}: the number of repetitions must be a whole number above 0\n",
-                 argument);
-      return 1;
-    }
-    repetitions = *number;
-  }
+  std::vector<char*> arguments(argv, argv + argc);
+  if (!TakeRepetitions(arguments, repetitions)) return 1;
   int count = static_cast<int>(arguments.size());
   arguments.push_back(nullptr);
   benchmark::Initialize(&count, arguments.data());
