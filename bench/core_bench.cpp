@@ -88,12 +88,16 @@ void BM_CreateDestroyPlain(benchmark::State& state) {
 // A frame with nothing else to do: each behaviour gets Update and LateUpdate.
 void BM_UpdateDispatch(benchmark::State& state) {
   World world;
+  Ticker* last = nullptr;
   for (int i = 0; i < kObjects; ++i)
-    world.CreateGameObject("Object").AddComponent<Ticker>();
+    last = &world.CreateGameObject("Object").AddComponent<Ticker>();
   world.Step(1.0 / 60.0);               // runs Start
   world.clock().fixedDeltaTime = 1e9f;  // no fixed steps in the measured frames
+  const int ticksBefore = last->ticks;
   for (auto _ : state)
     world.Step(1.0 / 60.0);
+  if (last->ticks - ticksBefore != state.iterations())
+    return state.SkipWithError("a behaviour did not get one Update per frame");
   state.SetItemsProcessed(state.iterations() * kObjects);
 }
 

@@ -172,6 +172,7 @@ void LevelPhysicsWorld(benchmark::State& state, bool overlaps) {
     }
     physics.Simulate(kStep);
   }
+  if (overlaps && total == 0) return state.SkipWithError("the overlaps found nothing");
   ReportLevel(state, state.iterations(), total);
 }
 
@@ -197,6 +198,7 @@ void BM_RaysPhysicsWorld(benchmark::State& state) {
       if (physics.Raycast(layout.rayFrom[i], layout.rayDirection[i], &hit, kRayLength)) ++hits;
     }
   }
+  if (hits == 0) return state.SkipWithError("no ray hit anything");
   state.counters["hits_per_batch"] =
       static_cast<double>(hits) /
       static_cast<double>(std::max<std::int64_t>(state.iterations(), 1));
@@ -309,6 +311,7 @@ void LevelPlainBullet(benchmark::State& state, bool overlaps) {
     }
     plain.dynamics.stepSimulation(kStep, 0);
   }
+  if (overlaps && total == 0) return state.SkipWithError("the overlaps found nothing");
   ReportLevel(state, state.iterations(), total);
 }
 
@@ -335,6 +338,7 @@ void BM_RaysPlainBullet(benchmark::State& state) {
       if (callback.hasHit()) ++hits;
     }
   }
+  if (hits == 0) return state.SkipWithError("no ray hit anything");
   state.counters["hits_per_batch"] =
       static_cast<double>(hits) /
       static_cast<double>(std::max<std::int64_t>(state.iterations(), 1));

@@ -69,8 +69,10 @@ struct Scene {
   }
 
   // A screenful of interface: a header, 40 icons in a grid, 6 buttons with labels, counters.
-  void AddInterface() {
+  // False when the font is missing: the labels would draw nothing.
+  bool AddInterface() {
     auto font = assets.Load<Font>("fonts/DejaVuSans.ttf");
+    if (!font) return false;
     GameObject& root = GameObject::Create("Canvas");
     root.AddComponent<RectTransform>();
     root.AddComponent<Canvas>();
@@ -116,6 +118,7 @@ struct Scene {
       text.text = "x " + std::to_string(100 * (i + 1));
       text.fontSize = 64;
     }
+    return true;
   }
 
   World world;
@@ -139,6 +142,12 @@ void TimeFrames(benchmark::State& state, Work work) {
 // rest of the frame (blit to the window, swap) waits for llvmpipe and is not CPU work of ours.
 void StepFrames(benchmark::State& state, Scene& scene) {
   scene.world.Step(1.0 / 60);
+  if (const int drawn = scene.display->lastFrame().drawCalls; drawn < kMeshes) {
+    state.SkipWithError(("the frame drew " + std::to_string(drawn) + " times for " +
+                         std::to_string(kMeshes) + " meshes")
+                            .c_str());
+    return;
+  }
   for (auto _ : state) {
     scene.world.Step(1.0 / 60);
     state.SetIterationTime(scene.display->lastFrame().submitSeconds);
@@ -156,7 +165,10 @@ void BM_Engine500Meshes(benchmark::State& state) {
 void BM_Engine500MeshesAndInterface(benchmark::State& state) {
   Scene scene;
   scene.AddMeshes();
-  scene.AddInterface();
+  if (!scene.AddInterface()) {
+    state.SkipWithError("the interface's font did not load");
+    return;
+  }
   StepFrames(state, scene);
 }
 

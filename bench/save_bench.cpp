@@ -2,6 +2,7 @@
 #include <benchmark/benchmark.h>
 #include <stdlib.h>
 
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
 
@@ -28,6 +29,8 @@ Setup& Shared() {
 
 void BM_SaveSystemLoadInt(benchmark::State& state) {
   SaveSystem::Save("LevelIndex", 3);
+  if (SaveSystem::Load("LevelIndex", 0) != 3)
+    return state.SkipWithError("SaveSystem does not read back what it saved");
   for (auto _ : state)
     benchmark::DoNotOptimize(SaveSystem::Load("LevelIndex", 0));
 }
@@ -42,6 +45,8 @@ void BM_SaveSystemSaveInt(benchmark::State& state) {
   int value = 0;
   for (auto _ : state)
     SaveSystem::Save("LevelIndex", ++value);
+  if (Shared().store->GetInt("LevelIndex", 0) != value)
+    state.SkipWithError("SaveSystem's saves did not reach the store");
 }
 
 void BM_StoreSetInt(benchmark::State& state) {
@@ -61,6 +66,10 @@ int main(int argc, char** argv) {
       << R"({"$type": "SaveConfig", "SavingBackend": {"$type": "PrefsSavingType"}})";
   setup.assets = std::make_unique<engine::AssetDatabase>(setup.folder);
   setup.store = engine::PreferenceStore::Open(setup.folder / "prefs.sqlite3");
+  if (!setup.store) {
+    std::fprintf(stderr, "cannot open a preference store in %s\n", setup.folder.c_str());
+    return 1;
+  }
   engine::Preferences::Use(setup.store.get());
   const auto microseconds = [](benchmark::internal::Benchmark* b) {
     b->Unit(benchmark::kMicrosecond);

@@ -64,6 +64,11 @@ void BM_Cut(benchmark::State& state) {
   std::size_t kept = 0;
   for (auto _ : state) {
     SlicesMetadata slices(kTilted, sphere, true, false, false, false, Search);
+    if (slices.side(flockguard::MeshSide::Positive).triangles.empty() ||
+        slices.side(flockguard::MeshSide::Negative).triangles.empty()) {
+      state.SkipWithError("the cut leaves one side empty");
+      break;
+    }
     kept += slices.PositiveSideMesh()->vertexCount() + slices.NegativeSideMesh()->vertexCount();
     benchmark::DoNotOptimize(kept);
   }

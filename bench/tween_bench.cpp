@@ -34,12 +34,15 @@ void SetPerTween(benchmark::State& state) {
 void TweenTransforms(benchmark::State& state) {
   World world;
   TweenManager tweens(world);
+  Transform* first = nullptr;
   for (int i = 0; i < kTweens; ++i) {
     Transform& transform = world.CreateGameObject("Mover").transform();
     DOMove(transform, EndOf(i), kDuration).SetEase(kEase).SetLoops(-1, LoopType::Yoyo);
+    if (first == nullptr) first = &transform;
   }
   for (auto _ : state)
     world.Step(kFrame);
+  if (first->position() == vec3::zero) return state.SkipWithError("the tweens moved nothing");
   SetPerTween(state);
 }
 
@@ -58,6 +61,7 @@ void TweenPlainValues(benchmark::State& state) {
   for (auto _ : state)
     world.Step(kFrame);
   benchmark::DoNotOptimize(positions.data());
+  if (positions.front() == vec3::zero) return state.SkipWithError("the tweens moved nothing");
   SetPerTween(state);
 }
 
