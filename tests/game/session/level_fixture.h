@@ -14,8 +14,8 @@
 #include "engine/core/world.h"
 #include "engine/log/log.h"
 #include "engine/physics/physics_world.h"
-#include "engine/platform/recording_event_sink.h"
 #include "engine/tween/tween_manager.h"
+#include "tests/engine/platform/recording_event_sink.h"
 
 namespace engine {
 class Animator;
