@@ -9,6 +9,7 @@
 #include "engine/platform/json_lines_event_log.h"
 #include "engine/platform/publisher_sdk.h"
 #include "scratch_dir.h"
+#include "tests/engine/log/log_capture.h"
 #include "tests/engine/platform/recording_event_sink.h"
 
 namespace engine {

@@ -26,6 +26,7 @@
 #include "game/session/smasher.h"
 #include "game/session/swat_unit.h"
 #include "game/session/unit.h"
+#include "tests/engine/log/log_capture.h"
 
 namespace flockguard::test {
 namespace {

@@ -15,6 +15,7 @@
 #include "engine/log/log.h"
 #include "engine/physics/physics_world.h"
 #include "engine/tween/tween_manager.h"
+#include "tests/engine/log/log_capture.h"
 #include "tests/engine/platform/recording_event_sink.h"
 
 namespace engine {

@@ -18,6 +18,7 @@
 #include "engine/platform/preference_store.h"
 #include "engine/tween/tween_manager.h"
 #include "game/framework/dispose_container.h"
+#include "tests/engine/log/log_capture.h"
 #include "tests/engine/platform/recording_event_sink.h"
 
 namespace flockguard::test {
