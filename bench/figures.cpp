@@ -14,6 +14,11 @@ double Median(std::vector<double> values) {
   return values.size() % 2 == 1 ? values[middle] : (values[middle - 1] + values[middle]) / 2;
 }
 
+// Two decimals, or two significant digits below 0.1, so that a small ratio does not read 0.00.
+std::string RatioText(double ratio) {
+  return ratio >= 0.1 ? fmt::format("{:.2f}", ratio) : fmt::format("{:.2g}", ratio);
+}
+
 std::string CounterName(const std::string& counter) {
   return counter.empty() ? "time per iteration" : fmt::format("counter \"{}\"", counter);
 }
@@ -71,17 +76,17 @@ int Figures::Compare(const std::vector<Comparison>& comparisons, bool filtered,
     }
     const std::vector<double> subject = Series(c.subject, c.counter);
     const std::vector<double> peer = Series(c.peer, c.counter);
-    out << fmt::format("{}: {} {:.3g} {}, peer {} {:.3g} {}, ratio {:.2f}", c.label, c.subject,
+    out << fmt::format("{}: {} {:.3g} {}, peer {} {:.3g} {}, ratio {}", c.label, c.subject,
                        Median(subject), c.unit, c.peer, Median(peer), c.unit,
-                       Median(subject) / Median(peer));
+                       RatioText(Median(subject) / Median(peer)));
     // Repetitions taken in turns: each pair shares the machine's state of the moment.
     if (subject.size() > 1 && subject.size() == peer.size()) {
       std::vector<double> ratios;
       for (std::size_t i = 0; i < subject.size(); ++i)
         ratios.push_back(subject[i] / peer[i]);
       const auto [low, high] = std::minmax_element(ratios.begin(), ratios.end());
-      out << fmt::format(" (medians of {} repetitions; pairwise ratios {:.2f} to {:.2f})",
-                         subject.size(), *low, *high);
+      out << fmt::format(" (medians of {} repetitions; pairwise ratios {} to {})", subject.size(),
+                         RatioText(*low), RatioText(*high));
     }
     out << '\n';
   }

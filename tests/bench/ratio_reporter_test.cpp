@@ -108,6 +108,12 @@ INSTANTIATE_TEST_SUITE_P(
              0,
              {"work: Subject 300 ns, peer Peer 100 ns, ratio 3.00 (medians of 3 repetitions; "
               "pairwise ratios 1.00 to 3.00)"}},
+        Case{"ASmallRatioKeepsItsDigits",
+             {kWork},
+             {{"Subject", 1}, {"Peer", 250}},
+             false,
+             0,
+             {"work: Subject 1 ns, peer Peer 250 ns, ratio 0.004"}},
         Case{"ThePeerDidNotRun",
              {kWork},
              {{"Subject", 200}},
