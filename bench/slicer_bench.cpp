@@ -115,7 +115,8 @@ int main(int argc, char** argv) {
         "ms"},
        {"cut of 100,000 triangles", "BM_IndexedCut<200, 250>", "BM_ScannedCut<200, 250>",
         "ms_per_cut", "ms"},
-       // The index's cost grows with the size: about 10 here, where the scan's would be 100.
+       // Ten times the triangles: the index's cost grows with them (faster once its lists outgrow
+       // the caches), where a scan's would grow a hundredfold.
        {"indexed cut of 1,000,000 triangles beside 100,000", "BM_IndexedCut<500, 1000>",
         "BM_IndexedCut<200, 250>", "ms_per_cut", "ms"}});
 }
