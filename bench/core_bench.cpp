@@ -5,10 +5,10 @@
 #include <memory>
 #include <vector>
 
+#include "bench/run_with_comparisons.h"
 #include "engine/core/behaviour.h"
 #include "engine/core/world.h"
 #include "engine/reflect/type_builder.h"
-#include "ratio_reporter.h"
 
 namespace engine {
 
@@ -67,7 +67,6 @@ void BM_CreateDestroyObjects(benchmark::State& state) {
   }
   state.SetItemsProcessed(state.iterations() * kObjects);
 }
-BENCHMARK(BM_CreateDestroyObjects)->Unit(benchmark::kMillisecond);
 
 void BM_CreateDestroyPlain(benchmark::State& state) {
   for (auto _ : state) {
@@ -85,20 +84,22 @@ void BM_CreateDestroyPlain(benchmark::State& state) {
   }
   state.SetItemsProcessed(state.iterations() * kObjects);
 }
-BENCHMARK(BM_CreateDestroyPlain)->Unit(benchmark::kMillisecond);
 
 // A frame with nothing else to do: each behaviour gets Update and LateUpdate.
 void BM_UpdateDispatch(benchmark::State& state) {
   World world;
+  Ticker* last = nullptr;
   for (int i = 0; i < kObjects; ++i)
-    world.CreateGameObject("Object").AddComponent<Ticker>();
+    last = &world.CreateGameObject("Object").AddComponent<Ticker>();
   world.Step(1.0 / 60.0);               // runs Start
   world.clock().fixedDeltaTime = 1e9f;  // no fixed steps in the measured frames
+  const int ticksBefore = last->ticks;
   for (auto _ : state)
     world.Step(1.0 / 60.0);
+  if (last->ticks - ticksBefore != state.iterations())
+    return state.SkipWithError("a behaviour did not get one Update per frame");
   state.SetItemsProcessed(state.iterations() * kObjects);
 }
-BENCHMARK(BM_UpdateDispatch)->Unit(benchmark::kMicrosecond);
 
 void BM_UpdateDispatchPlain(benchmark::State& state) {
   std::vector<std::unique_ptr<PlainPart>> tickers;
@@ -116,7 +117,6 @@ void BM_UpdateDispatchPlain(benchmark::State& state) {
   }
   state.SetItemsProcessed(state.iterations() * kObjects);
 }
-BENCHMARK(BM_UpdateDispatchPlain)->Unit(benchmark::kMicrosecond);
 
 void BM_RefResolve(benchmark::State& state) {
   World world;
@@ -131,7 +131,6 @@ void BM_RefResolve(benchmark::State& state) {
   }
   state.SetItemsProcessed(state.iterations() * kObjects);
 }
-BENCHMARK(BM_RefResolve)->Unit(benchmark::kMicrosecond);
 
 // The standard library's weak handle doing the same job.
 void BM_WeakPtrLock(benchmark::State& state) {
@@ -149,13 +148,24 @@ void BM_WeakPtrLock(benchmark::State& state) {
   }
   state.SetItemsProcessed(state.iterations() * kObjects);
 }
-BENCHMARK(BM_WeakPtrLock)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 
 int main(int argc, char** argv) {
+  const auto milliseconds = [](benchmark::internal::Benchmark* b) {
+    b->Unit(benchmark::kMillisecond);
+  };
+  const auto microseconds = [](benchmark::internal::Benchmark* b) {
+    b->Unit(benchmark::kMicrosecond);
+  };
   return bench::RunWithComparisons(
       argc, argv,
+      {{"BM_CreateDestroyObjects", BM_CreateDestroyObjects, milliseconds},
+       {"BM_CreateDestroyPlain", BM_CreateDestroyPlain, milliseconds},
+       {"BM_UpdateDispatch", BM_UpdateDispatch, microseconds},
+       {"BM_UpdateDispatchPlain", BM_UpdateDispatchPlain, microseconds},
+       {"BM_RefResolve", BM_RefResolve, microseconds},
+       {"BM_WeakPtrLock", BM_WeakPtrLock, microseconds}},
       {
           {"create and destroy 10,000 objects of 3 components", "BM_CreateDestroyObjects",
            "BM_CreateDestroyPlain"},

@@ -10,9 +10,9 @@
 #include <string_view>
 #include <unordered_map>
 
+#include "bench/run_with_comparisons.h"
 #include "game/framework/event_disposal.h"
 #include "game/framework/event_manager.h"
-#include "ratio_reporter.h"
 
 namespace {
 
@@ -71,16 +71,18 @@ void BM_Signals2Invoke(benchmark::State& state, std::int64_t listeners) {
   CheckCalls(state, calls, listeners);
 }
 
-BENCHMARK_CAPTURE(BM_EventManagerInvoke, one_listener, 1);
-BENCHMARK_CAPTURE(BM_Signals2Invoke, one_listener, 1);
-BENCHMARK_CAPTURE(BM_EventManagerInvoke, ten_listeners, 10);
-BENCHMARK_CAPTURE(BM_Signals2Invoke, ten_listeners, 10);
-
 }  // namespace
 
 int main(int argc, char** argv) {
+  const auto with = [](void (*raise)(benchmark::State&, std::int64_t), std::int64_t listeners) {
+    return [raise, listeners](benchmark::State& state) { raise(state, listeners); };
+  };
   return bench::RunWithComparisons(
       argc, argv,
+      {{"BM_EventManagerInvoke/one_listener", with(BM_EventManagerInvoke, 1)},
+       {"BM_Signals2Invoke/one_listener", with(BM_Signals2Invoke, 1)},
+       {"BM_EventManagerInvoke/ten_listeners", with(BM_EventManagerInvoke, 10)},
+       {"BM_Signals2Invoke/ten_listeners", with(BM_Signals2Invoke, 10)}},
       {{"raise with one listener", "BM_EventManagerInvoke/one_listener",
         "BM_Signals2Invoke/one_listener"},
        {"raise with ten listeners", "BM_EventManagerInvoke/ten_listeners",

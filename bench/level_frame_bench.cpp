@@ -4,15 +4,18 @@
 // renderer with its transform and colours, the same camera and light) with straight GL calls into
 // a picture of the same size; the peer has none of the game's logic, interface, particles or
 // strips. A third figure is the same play without drawing: the logic alone. The frame that loads
-// the level again after the win is reported on its own.
+// the level again after the win is reported on its own. Both plays are repeated in rounds (three
+// unless --benchmark_repetitions says otherwise) and the medians of the rounds are compared.
 #include <epoxy/gl.h>
 #include <fmt/format.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <chrono>
+#include <cstdio>
 #include <filesystem>
 #include <glm/gtc/type_ptr.hpp>
+#include <iostream>
 #include <map>
 #include <memory>
 #include <numeric>
@@ -22,6 +25,8 @@
 
 #include "apps/flockguard/command_line.h"
 #include "apps/flockguard/game_runner.h"
+#include "bench/figures.h"
+#include "bench/repetitions_flag.h"
 #include "bench/straight_gl.h"
 #include "engine/core/transform.h"
 #include "engine/log/log.h"
@@ -156,70 +161,112 @@ flockguard::Options PlayOptions(const std::filesystem::path& folder, bool drawn)
   return options;
 }
 
-}  // namespace
-
-int main() {
-  const auto folder =
-      std::filesystem::temp_directory_path() / fmt::format("fg-level-frame-bench-{}", getpid());
-  std::filesystem::create_directories(folder);
-  engine::Log::SetPrintLevel(engine::LogLevel::Warning);
-
-  FrameTimes engineFrames, peerFrames, logicFrames;
-  std::optional<StraightFrame> peer;
-  glm::ivec4 area{};
-  long peerDrawCalls = 0;
+// One round: the drawn play, with the peer's drawing after each frame, then the play alone.
+struct Round {
+  FrameTimes engine, peer, logic;
   double loadFrame = 0;
+  long peerDrawCalls = 0;
+  glm::ivec4 area{};
+  int drawnExit = 0;
+  int logicExit = 0;
+};
+
+Round PlayRound(const std::filesystem::path& folder) {
+  Round round;
+  std::optional<StraightFrame> peer;
   Clock::time_point frameStart = Clock::now();
-  const int drawnExit = flockguard::Play(PlayOptions(folder, true), [&](long frame) {
+  round.drawnExit = flockguard::Play(PlayOptions(folder, true), [&](long frame) {
     // The frame counts once the software renderer has finished its pictures.
     glFinish();
     const Clock::time_point frameEnd = Clock::now();
-    if (InPlay(frame)) engineFrames.milliseconds.push_back(Milliseconds(frameEnd - frameStart));
-    if (frame == kFrames) loadFrame = Milliseconds(frameEnd - frameStart);
+    if (InPlay(frame)) round.engine.milliseconds.push_back(Milliseconds(frameEnd - frameStart));
+    if (frame == kFrames) round.loadFrame = Milliseconds(frameEnd - frameStart);
     if (!peer) {
-      area = engine::Display::Current().gameArea();
-      peer.emplace(area);
+      round.area = engine::Display::Current().gameArea();
+      peer.emplace(round.area);
     }
     const Clock::time_point peerStart = Clock::now();
     peer->Draw();
     glFinish();
     const Clock::time_point peerEnd = Clock::now();
-    if (InPlay(frame)) peerFrames.milliseconds.push_back(Milliseconds(peerEnd - peerStart));
+    if (InPlay(frame)) round.peer.milliseconds.push_back(Milliseconds(peerEnd - peerStart));
     if (frame == kFrames) {
-      peerDrawCalls = peer->drawCalls;
+      round.peerDrawCalls = peer->drawCalls;
       peer.reset();  // its buffers go while the context lives
     }
     frameStart = Clock::now();
   });
 
   frameStart = Clock::now();
-  const int logicExit = flockguard::Play(PlayOptions(folder, false), [&](long frame) {
+  round.logicExit = flockguard::Play(PlayOptions(folder, false), [&](long frame) {
     const Clock::time_point frameEnd = Clock::now();
-    if (InPlay(frame)) logicFrames.milliseconds.push_back(Milliseconds(frameEnd - frameStart));
+    if (InPlay(frame)) round.logic.milliseconds.push_back(Milliseconds(frameEnd - frameStart));
     frameStart = frameEnd;
   });
-  std::filesystem::remove_all(folder);
-  if (drawnExit != 0 || logicExit != 0 || engineFrames.milliseconds.empty()) {
-    fmt::print(stderr, "the level did not play through (exit codes {} and {})\n", drawnExit,
-               logicExit);
+  return round;
+}
+
+constexpr const char* kEngine = "engine";
+constexpr const char* kPeer = "straight GL of the same meshes";
+constexpr const char* kLogic = "logic alone";
+
+// A side's mean frame of the round, or why there is none.
+void Record(bench::Figures& figures, const char* side, int exitCode, const FrameTimes& times) {
+  if (exitCode != 0)
+    figures.AddError(side, fmt::format("its play did not go through (exit code {})", exitCode));
+  else if (times.milliseconds.empty())
+    figures.AddError(side, "no frame of play was measured");
+  else
+    figures.Add(side, {{"", times.Mean()}});
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  // A round takes over a minute: three of them by default.
+  int repetitions = 3;
+  std::vector<char*> arguments(argv + 1, argv + argc);
+  if (!bench::TakeRepetitions(arguments, repetitions)) return 1;
+  if (!arguments.empty()) {
+    fmt::print(stderr, "{}: unknown argument (the only one is --benchmark_repetitions=N)\n",
+               arguments.front());
     return 1;
   }
+  const auto folder =
+      std::filesystem::temp_directory_path() / fmt::format("fg-level-frame-bench-{}", getpid());
+  std::filesystem::create_directories(folder);
+  engine::Log::SetPrintLevel(engine::LogLevel::Warning);
 
-  fmt::print("{} at {} x {}, frames {} to {}, drawn by the software renderer\n", kScene, area.z,
-             area.w, kWarmUp + 1, kFrames - 1);
-  fmt::print(
-      "frame: mean {:.2f} ms ({:.0f} frames/s), median {:.2f} ms, 95th percentile {:.2f} ms, "
-      "worst {:.2f} ms\n",
-      engineFrames.Mean(), 1000 / engineFrames.Mean(), engineFrames.Percentile(0.5),
-      engineFrames.Percentile(0.95), engineFrames.Percentile(1));
-  fmt::print("the frame that loads the level again after the win: {:.2f} ms\n", loadFrame);
-  fmt::print("logic alone (the same play, not drawn): mean {:.2f} ms per frame\n",
-             logicFrames.Mean());
-  fmt::print("peer draws per frame: {:.0f}\n",
-             static_cast<double>(peerDrawCalls) / static_cast<double>(kFrames));
-  fmt::print(
-      "level frame: engine {:.3g} ms, peer straight GL of the same meshes {:.3g} ms, "
-      "ratio {:.2f}\n",
-      engineFrames.Mean(), peerFrames.Mean(), engineFrames.Mean() / peerFrames.Mean());
+  // The engine's frame and the peer's alternate frame by frame; the rounds repeat both plays.
+  bench::Figures figures;
+  for (int r = 1; r <= repetitions; ++r) {
+    const Round round = PlayRound(folder);
+    Record(figures, kEngine, round.drawnExit, round.engine);
+    Record(figures, kPeer, round.drawnExit, round.peer);
+    Record(figures, kLogic, round.logicExit, round.logic);
+    if (round.drawnExit != 0 || round.engine.milliseconds.empty()) continue;
+    fmt::print("round {}: {} at {} x {}, frames {} to {}, drawn by the software renderer\n", r,
+               kScene, round.area.z, round.area.w, kWarmUp + 1, kFrames - 1);
+    fmt::print(
+        "  frame: mean {:.2f} ms ({:.0f} frames/s), median {:.2f} ms, 95th percentile {:.2f} ms, "
+        "worst {:.2f} ms\n",
+        round.engine.Mean(), 1000 / round.engine.Mean(), round.engine.Percentile(0.5),
+        round.engine.Percentile(0.95), round.engine.Percentile(1));
+    fmt::print("  the frame that loads the level again after the win: {:.2f} ms\n",
+               round.loadFrame);
+    fmt::print("  peer draws per frame: {:.0f}\n",
+               static_cast<double>(round.peerDrawCalls) / static_cast<double>(kFrames));
+  }
+  std::filesystem::remove_all(folder);
+
+  std::fflush(stdout);
+  const int failures =
+      figures.Compare({{"level frame", kEngine, kPeer, "", "ms"},
+                       {"drawn frame beside the same play not drawn", kEngine, kLogic, "", "ms"}},
+                      false, std::cout);
+  if (failures > 0) {
+    fmt::print(stderr, "{} comparison(s) could not be made\n", failures);
+    return 1;
+  }
   return 0;
 }

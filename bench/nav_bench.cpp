@@ -14,12 +14,12 @@
 #include <random>
 #include <vector>
 
+#include "bench/run_with_comparisons.h"
 #include "engine/core/transform.h"
 #include "engine/core/world.h"
 #include "engine/log/log.h"
 #include "engine/nav/navigation_world.h"
 #include "engine/physics/box_collider.h"
-#include "ratio_reporter.h"
 
 namespace {
 
@@ -199,14 +199,16 @@ void BM_BuildPlainRecast(benchmark::State& state) {
   ReportBuild(state, polygons);
 }
 
-BENCHMARK(BM_BuildNavigationWorld)->Unit(benchmark::kMillisecond)->MinTime(2);
-BENCHMARK(BM_BuildPlainRecast)->Unit(benchmark::kMillisecond)->MinTime(2);
-
 }  // namespace
 
 int main(int argc, char** argv) {
+  const auto settings = [](benchmark::internal::Benchmark* b) {
+    b->Unit(benchmark::kMillisecond)->MinTime(1);
+  };
   return bench::RunWithComparisons(
       argc, argv,
+      {{"BM_BuildNavigationWorld", BM_BuildNavigationWorld, settings},
+       {"BM_BuildPlainRecast", BM_BuildPlainRecast, settings}},
       {{"navigation mesh build (40 m level, 100 boxes)", "BM_BuildNavigationWorld",
         "BM_BuildPlainRecast", "ms_per_build", "ms"}});
 }

@@ -15,6 +15,7 @@
 #include <random>
 #include <vector>
 
+#include "bench/run_with_comparisons.h"
 #include "engine/core/world.h"
 #include "engine/log/log.h"
 #include "engine/physics/box_collider.h"
@@ -22,7 +23,6 @@
 #include "engine/physics/rigidbody.h"
 #include "engine/physics/sphere_collider.h"
 #include "engine/physics/triangle_mesh_collider.h"
-#include "ratio_reporter.h"
 
 namespace {
 
@@ -172,6 +172,7 @@ void LevelPhysicsWorld(benchmark::State& state, bool overlaps) {
     }
     physics.Simulate(kStep);
   }
+  if (overlaps && total == 0) return state.SkipWithError("the overlaps found nothing");
   ReportLevel(state, state.iterations(), total);
 }
 
@@ -197,6 +198,7 @@ void BM_RaysPhysicsWorld(benchmark::State& state) {
       if (physics.Raycast(layout.rayFrom[i], layout.rayDirection[i], &hit, kRayLength)) ++hits;
     }
   }
+  if (hits == 0) return state.SkipWithError("no ray hit anything");
   state.counters["hits_per_batch"] =
       static_cast<double>(hits) /
       static_cast<double>(std::max<std::int64_t>(state.iterations(), 1));
@@ -309,6 +311,7 @@ void LevelPlainBullet(benchmark::State& state, bool overlaps) {
     }
     plain.dynamics.stepSimulation(kStep, 0);
   }
+  if (overlaps && total == 0) return state.SkipWithError("the overlaps found nothing");
   ReportLevel(state, state.iterations(), total);
 }
 
@@ -335,6 +338,7 @@ void BM_RaysPlainBullet(benchmark::State& state) {
       if (callback.hasHit()) ++hits;
     }
   }
+  if (hits == 0) return state.SkipWithError("no ray hit anything");
   state.counters["hits_per_batch"] =
       static_cast<double>(hits) /
       static_cast<double>(std::max<std::int64_t>(state.iterations(), 1));
@@ -353,18 +357,23 @@ void BM_LevelStepPlainBullet(benchmark::State& state) {
   LevelPlainBullet(state, false);
 }
 
-BENCHMARK(BM_LevelPhysicsWorld)->Unit(benchmark::kMillisecond)->MinTime(2);
-BENCHMARK(BM_LevelPlainBullet)->Unit(benchmark::kMillisecond)->MinTime(2);
-BENCHMARK(BM_LevelStepPhysicsWorld)->Unit(benchmark::kMillisecond)->MinTime(1);
-BENCHMARK(BM_LevelStepPlainBullet)->Unit(benchmark::kMillisecond)->MinTime(1);
-BENCHMARK(BM_RaysPhysicsWorld)->Unit(benchmark::kMillisecond)->MinTime(1);
-BENCHMARK(BM_RaysPlainBullet)->Unit(benchmark::kMillisecond)->MinTime(1);
-
 }  // namespace
 
 int main(int argc, char** argv) {
+  const auto oneSecond = [](benchmark::internal::Benchmark* b) {
+    b->Unit(benchmark::kMillisecond)->MinTime(1);
+  };
+  const auto halfASecond = [](benchmark::internal::Benchmark* b) {
+    b->Unit(benchmark::kMillisecond)->MinTime(0.5);
+  };
   return bench::RunWithComparisons(
       argc, argv,
+      {{"BM_LevelPhysicsWorld", BM_LevelPhysicsWorld, oneSecond},
+       {"BM_LevelPlainBullet", BM_LevelPlainBullet, oneSecond},
+       {"BM_LevelStepPhysicsWorld", BM_LevelStepPhysicsWorld, halfASecond},
+       {"BM_LevelStepPlainBullet", BM_LevelStepPlainBullet, halfASecond},
+       {"BM_RaysPhysicsWorld", BM_RaysPhysicsWorld, halfASecond},
+       {"BM_RaysPlainBullet", BM_RaysPlainBullet, halfASecond}},
       {{"level frame (1,000 units, 2 overlaps each + step)", "BM_LevelPhysicsWorld",
         "BM_LevelPlainBullet", "ms_per_frame", "ms"},
        {"level cost per unit", "BM_LevelPhysicsWorld", "BM_LevelPlainBullet", "us_per_unit", "us"},

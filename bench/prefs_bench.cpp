@@ -14,8 +14,8 @@
 #include <string>
 #include <vector>
 
+#include "bench/run_with_comparisons.h"
 #include "engine/platform/preference_store.h"
-#include "ratio_reporter.h"
 
 namespace {
 
@@ -99,7 +99,6 @@ void BM_StoreRead(benchmark::State& state) {
   for (auto _ : state)
     benchmark::DoNotOptimize(store->GetInt(kReadKey, -1));
 }
-BENCHMARK(BM_StoreRead);
 
 void BM_SqliteRead(benchmark::State& state) {
   if (!OpenFilledStore()) return state.SkipWithError("cannot open store");
@@ -115,14 +114,12 @@ void BM_SqliteRead(benchmark::State& state) {
     benchmark::DoNotOptimize(value);
   }
 }
-BENCHMARK(BM_SqliteRead);
 
 void BM_StoreWrite(benchmark::State& state) {
   auto store = OpenFilledStore();
   if (!store) return state.SkipWithError("cannot open store");
   WriteTimes().Measure(state, [&](std::int64_t value) { return store->SetInt(kWriteKey, value); });
 }
-BENCHMARK(BM_StoreWrite)->Unit(benchmark::kMicrosecond);
 
 void PlainWrite(benchmark::State& state, const char* synchronous) {
   if (!OpenFilledStore()) return state.SkipWithError("cannot open store");
@@ -143,20 +140,15 @@ void PlainWrite(benchmark::State& state, const char* synchronous) {
 void BM_SqliteWrite(benchmark::State& state) {
   PlainWrite(state, "PRAGMA synchronous = NORMAL;");
 }
-BENCHMARK(BM_SqliteWrite)->Unit(benchmark::kMicrosecond);
 
 // What synchronous=FULL, which the store does not use, would cost per write.
 void BM_SqliteWriteFullSync(benchmark::State& state) {
   PlainWrite(state, "PRAGMA synchronous = FULL;");
 }
-BENCHMARK(BM_SqliteWriteFullSync)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 
 int main(int argc, char** argv) {
-  benchmark::Initialize(&argc, argv);
-  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-
   std::string folder = (std::filesystem::temp_directory_path() / "fg-prefs-bench-XXXXXX").string();
   if (!mkdtemp(folder.data())) {
     std::perror("mkdtemp");
@@ -164,14 +156,22 @@ int main(int argc, char** argv) {
   }
   BenchFile() = std::filesystem::path(folder) / "prefs.sqlite3";
 
-  bench::RatioReporter reporter({
-      {"read of an existing key", "BM_StoreRead", "BM_SqliteRead"},
-      {"durable write, median", "BM_StoreWrite", "BM_SqliteWrite", "median_us", "us"},
-      {"what synchronous=FULL would cost", "BM_SqliteWriteFullSync", "BM_SqliteWrite", "median_us",
-       "us"},
-  });
-  benchmark::RunSpecifiedBenchmarks(&reporter);
-  benchmark::Shutdown();
+  const auto microseconds = [](benchmark::internal::Benchmark* b) {
+    b->Unit(benchmark::kMicrosecond);
+  };
+  const int result = bench::RunWithComparisons(
+      argc, argv,
+      {{"BM_StoreRead", BM_StoreRead},
+       {"BM_SqliteRead", BM_SqliteRead},
+       {"BM_StoreWrite", BM_StoreWrite, microseconds},
+       {"BM_SqliteWrite", BM_SqliteWrite, microseconds},
+       {"BM_SqliteWriteFullSync", BM_SqliteWriteFullSync, microseconds}},
+      {
+          {"read of an existing key", "BM_StoreRead", "BM_SqliteRead"},
+          {"durable write, median", "BM_StoreWrite", "BM_SqliteWrite", "median_us", "us"},
+          {"what synchronous=FULL would cost", "BM_SqliteWriteFullSync", "BM_SqliteWrite",
+           "median_us", "us"},
+      });
   std::filesystem::remove_all(folder);
-  return 0;
+  return result;
 }

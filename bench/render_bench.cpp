@@ -11,7 +11,7 @@
 #include <glm/gtc/type_ptr.hpp>
 #include <memory>
 
-#include "bench/ratio_reporter.h"
+#include "bench/run_with_comparisons.h"
 #include "bench/straight_gl.h"
 #include "engine/assets/asset_database.h"
 #include "engine/core/game_object.h"
@@ -69,8 +69,10 @@ struct Scene {
   }
 
   // A screenful of interface: a header, 40 icons in a grid, 6 buttons with labels, counters.
-  void AddInterface() {
+  // False when the font is missing: the labels would draw nothing.
+  bool AddInterface() {
     auto font = assets.Load<Font>("fonts/DejaVuSans.ttf");
+    if (!font) return false;
     GameObject& root = GameObject::Create("Canvas");
     root.AddComponent<RectTransform>();
     root.AddComponent<Canvas>();
@@ -116,6 +118,7 @@ struct Scene {
       text.text = "x " + std::to_string(100 * (i + 1));
       text.fontSize = 64;
     }
+    return true;
   }
 
   World world;
@@ -139,6 +142,12 @@ void TimeFrames(benchmark::State& state, Work work) {
 // rest of the frame (blit to the window, swap) waits for llvmpipe and is not CPU work of ours.
 void StepFrames(benchmark::State& state, Scene& scene) {
   scene.world.Step(1.0 / 60);
+  if (const int drawn = scene.display->lastFrame().drawCalls; drawn < kMeshes) {
+    state.SkipWithError(("the frame drew " + std::to_string(drawn) + " times for " +
+                         std::to_string(kMeshes) + " meshes")
+                            .c_str());
+    return;
+  }
   for (auto _ : state) {
     scene.world.Step(1.0 / 60);
     state.SetIterationTime(scene.display->lastFrame().submitSeconds);
@@ -156,7 +165,10 @@ void BM_Engine500Meshes(benchmark::State& state) {
 void BM_Engine500MeshesAndInterface(benchmark::State& state) {
   Scene scene;
   scene.AddMeshes();
-  scene.AddInterface();
+  if (!scene.AddInterface()) {
+    state.SkipWithError("the interface's font did not load");
+    return;
+  }
   StepFrames(state, scene);
 }
 
@@ -200,18 +212,19 @@ void BM_RawGl500Meshes(benchmark::State& state) {
   state.counters["draw_calls"] = drawCalls;
 }
 
-BENCHMARK(BM_Engine500Meshes)->UseManualTime()->Unit(benchmark::kMicrosecond)->MinTime(1.0);
-BENCHMARK(BM_Engine500MeshesAndInterface)
-    ->UseManualTime()
-    ->Unit(benchmark::kMicrosecond)
-    ->MinTime(1.0);
-BENCHMARK(BM_RawGl500Meshes)->UseManualTime()->Unit(benchmark::kMicrosecond)->MinTime(1.0);
-
 }  // namespace
 
 int main(int argc, char** argv) {
+  // The timed part is a small share of each frame (llvmpipe draws the rest), so a second of it
+  // takes a minute: a fifth of a second per repetition keeps a round near a quarter of that.
+  const auto settings = [](benchmark::internal::Benchmark* b) {
+    b->UseManualTime()->Unit(benchmark::kMicrosecond)->MinTime(0.2);
+  };
   return bench::RunWithComparisons(
       argc, argv,
+      {{"BM_Engine500Meshes", BM_Engine500Meshes, settings},
+       {"BM_RawGl500Meshes", BM_RawGl500Meshes, settings},
+       {"BM_Engine500MeshesAndInterface", BM_Engine500MeshesAndInterface, settings}},
       {{"500 meshes, frame submit", "BM_Engine500Meshes", "BM_RawGl500Meshes"},
        {"500 meshes and interface, frame submit", "BM_Engine500MeshesAndInterface",
         "BM_RawGl500Meshes"},

@@ -13,12 +13,16 @@
 #include <fstream>
 #include <memory>
 #include <optional>
+#include <string>
 #include <vector>
 
+#include "bench/run_with_comparisons.h"
 #include "engine/anim/animation_system.h"
 #include "engine/assets/asset_database.h"
 #include "engine/assets/json_scene_source.h"
+#include "engine/core/ref.h"
 #include "engine/core/scene_manager.h"
+#include "engine/core/time.h"
 #include "engine/core/world.h"
 #include "engine/log/log.h"
 #include "engine/math/vector.h"
@@ -29,9 +33,10 @@
 #include "engine/physics/rigidbody.h"
 #include "engine/render/render_world.h"
 #include "engine/tween/tween_manager.h"
+#include "game/popups/start_game_popup.h"
 #include "game/session/session.h"
 #include "game/units/session_units.h"
-#include "ratio_reporter.h"
+#include "game/units/unit.h"
 
 namespace {
 
@@ -40,9 +45,12 @@ using engine::Vector3;
 constexpr int kWalkers = 500;
 constexpr int kHunters = 500;
 constexpr int kFrames = 120;
+constexpr int kSetUpFrames = 30;
 constexpr double kFrame = 1.0 / 60.0;
 constexpr float kPathLength = 190;
 constexpr int kColumns = 20;
+// A walker covers about 4 m in the measured frames; much less means the level is not playing.
+constexpr double kLeastWalk = 1;
 
 using Clock = std::chrono::steady_clock;
 
@@ -125,18 +133,84 @@ struct LevelRun {
   engine::AnimationSystem animation{world};
 };
 
+// Loads the level and starts play as the player's tap on the start popup does; what keeps it
+// from being the level measured, if anything: a failed load, an error logged on the way (a part
+// left out), a crowd not all there, time standing still.
+std::string SetUp(LevelRun& run) {
+  std::string firstError;
+  const int listener = engine::Log::AddListener([&firstError](const engine::LogEntry& entry) {
+    if (entry.level == engine::LogLevel::Error && firstError.empty()) firstError = entry.message;
+  });
+  const bool loaded = run.scenes.LoadNow(0);
+  // The popup opens a frame after the session starts and goes a frame after it is closed.
+  bool opened = false;
+  for (int frame = 0; loaded && frame < kSetUpFrames; ++frame) {
+    run.world.Step(kFrame);
+    flockguard::StartGamePopup* popup = flockguard::StartGamePopup::Instance();
+    if (popup == nullptr && opened) break;
+    if (popup != nullptr && !opened) {
+      popup->FastClose();
+      opened = true;
+    }
+  }
+  engine::Log::RemoveListener(listener);
+  if (!loaded) return fmt::format("the stress level did not load: {}", firstError);
+  if (!firstError.empty()) return fmt::format("the stress level logged an error: {}", firstError);
+  if (!opened)
+    return fmt::format("the stress level opened no start popup in {} frames", kSetUpFrames);
+  if (flockguard::StartGamePopup::Instance() != nullptr)
+    return fmt::format("the start popup was still open {} frames after the tap", kSetUpFrames);
+  if (engine::Time::timeScale() != 1)
+    return fmt::format("time runs at {} after the start popup", engine::Time::timeScale());
+  const flockguard::Session* session = flockguard::Session::Instance();
+  const std::size_t walkers =
+      session && session->Units() ? session->Units()->PlayerUnits().size() : 0;
+  if (walkers != static_cast<std::size_t>(kWalkers))
+    return fmt::format("the stress level has {} walkers, not {}", walkers, kWalkers);
+  return {};
+}
+
+struct Walker {
+  engine::Ref<flockguard::Unit> unit;
+  Vector3 start;
+};
+
+std::vector<Walker> Walkers() {
+  std::vector<Walker> walkers;
+  for (const engine::Ref<flockguard::Unit>& unit :
+       flockguard::Session::Instance()->Units()->PlayerUnits()) {
+    if (const flockguard::Unit* walker = unit.get())
+      walkers.push_back({unit, walker->transform().position()});
+  }
+  return walkers;
+}
+
+// How far the walkers still going have come from their start, on average.
+double MeanWalk(const std::vector<Walker>& walkers) {
+  double metres = 0;
+  int going = 0;
+  for (const Walker& walker : walkers) {
+    const flockguard::Unit* unit = walker.unit.get();
+    if (unit == nullptr || !unit->isActiveAndEnabled()) continue;
+    metres += engine::Distance(unit->transform().position(), walker.start);
+    ++going;
+  }
+  return going > 0 ? metres / going : 0;
+}
+
 void BM_StressLevelFrame(benchmark::State& state) {
   engine::Log::SetPrintLevel(engine::LogLevel::Warning);
   std::size_t alive = 0;
+  double walked = 0;
   double frameSeconds = 0;
   for (auto _ : state) {
     state.PauseTiming();
     auto run = std::make_unique<LevelRun>(StressContent());
-    if (!run->scenes.LoadNow(0)) {
-      state.SkipWithError("the stress level did not load");
+    if (const std::string problem = SetUp(*run); !problem.empty()) {
+      state.SkipWithError(problem.c_str());
       return;
     }
-    run->world.Step(kFrame);
+    const std::vector<Walker> walkers = Walkers();
     state.ResumeTiming();
     const auto start = Clock::now();
     for (int frame = 0; frame < kFrames; ++frame)
@@ -144,11 +218,19 @@ void BM_StressLevelFrame(benchmark::State& state) {
     frameSeconds += std::chrono::duration<double>(Clock::now() - start).count();
     state.PauseTiming();
     alive = flockguard::Session::Instance()->Units()->PlayerUnits().size();
+    walked = MeanWalk(walkers);
     run.reset();
+    if (walked < kLeastWalk) {
+      state.SkipWithError(
+          fmt::format("the walkers stood still: {:.2f} m on average in {} frames", walked, kFrames)
+              .c_str());
+      return;
+    }
     state.ResumeTiming();
   }
   state.counters["ms_per_frame"] = MillisecondsPerFrame(frameSeconds, state.iterations());
   state.counters["walkers_left"] = static_cast<double>(alive);
+  state.counters["walked_m"] = walked;
 }
 
 // The same crowd as bare bodies and a loop.
@@ -219,14 +301,16 @@ void BM_PlainLoopFrame(benchmark::State& state) {
   state.counters["ms_per_frame"] = MillisecondsPerFrame(frameSeconds, state.iterations());
 }
 
-BENCHMARK(BM_StressLevelFrame)->Unit(benchmark::kMillisecond)->Iterations(3);
-BENCHMARK(BM_PlainLoopFrame)->Unit(benchmark::kMillisecond)->Iterations(3);
-
 }  // namespace
 
 int main(int argc, char** argv) {
+  const auto settings = [](benchmark::internal::Benchmark* b) {
+    b->Unit(benchmark::kMillisecond)->Iterations(3);
+  };
   return bench::RunWithComparisons(
       argc, argv,
+      {{"BM_StressLevelFrame", BM_StressLevelFrame, settings},
+       {"BM_PlainLoopFrame", BM_PlainLoopFrame, settings}},
       {{"stress level, 500 walkers + 500 hunters, whole frame", "BM_StressLevelFrame",
         "BM_PlainLoopFrame", "ms_per_frame", "ms"}});
 }

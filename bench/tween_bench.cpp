@@ -4,12 +4,12 @@
 
 #include <vector>
 
+#include "bench/run_with_comparisons.h"
 #include "engine/core/world.h"
 #include "engine/math/math.h"
 #include "engine/tween/transform_tweens.h"
 #include "engine/tween/tween_manager.h"
 #include "engine/tween/value_tweens.h"
-#include "ratio_reporter.h"
 
 namespace {
 
@@ -34,15 +34,17 @@ void SetPerTween(benchmark::State& state) {
 void TweenTransforms(benchmark::State& state) {
   World world;
   TweenManager tweens(world);
+  Transform* first = nullptr;
   for (int i = 0; i < kTweens; ++i) {
     Transform& transform = world.CreateGameObject("Mover").transform();
     DOMove(transform, EndOf(i), kDuration).SetEase(kEase).SetLoops(-1, LoopType::Yoyo);
+    if (first == nullptr) first = &transform;
   }
   for (auto _ : state)
     world.Step(kFrame);
+  if (first->position() == vec3::zero) return state.SkipWithError("the tweens moved nothing");
   SetPerTween(state);
 }
-BENCHMARK(TweenTransforms);
 
 // The same on plain positions behind getter and setter functions.
 void TweenPlainValues(benchmark::State& state) {
@@ -59,9 +61,9 @@ void TweenPlainValues(benchmark::State& state) {
   for (auto _ : state)
     world.Step(kFrame);
   benchmark::DoNotOptimize(positions.data());
+  if (positions.front() == vec3::zero) return state.SkipWithError("the tweens moved nothing");
   SetPerTween(state);
 }
-BENCHMARK(TweenPlainValues);
 
 // Progress of an endless yoyo after `elapsed` seconds.
 float YoyoProgress(double elapsed) {
@@ -84,7 +86,6 @@ void PlainLerpPositions(benchmark::State& state) {
   }
   SetPerTween(state);
 }
-BENCHMARK(PlainLerpPositions);
 
 // Peer: the same loop writing transforms.
 void PlainLerpTransforms(benchmark::State& state) {
@@ -105,12 +106,15 @@ void PlainLerpTransforms(benchmark::State& state) {
   }
   SetPerTween(state);
 }
-BENCHMARK(PlainLerpTransforms);
 
 }  // namespace
 
 int main(int argc, char** argv) {
   return bench::RunWithComparisons(argc, argv,
+                                   {{"TweenTransforms", TweenTransforms},
+                                    {"PlainLerpTransforms", PlainLerpTransforms},
+                                    {"TweenPlainValues", TweenPlainValues},
+                                    {"PlainLerpPositions", PlainLerpPositions}},
                                    {{"tweens of transforms vs a loop setting transforms",
                                      "TweenTransforms", "PlainLerpTransforms", "ns_per_tween"},
                                     {"tweens of plain values vs a loop over plain positions",

@@ -3,7 +3,6 @@
 #include <spdlog/sinks/stdout_color_sinks.h>
 #include <spdlog/spdlog.h>
 
-#include <algorithm>
 #include <utility>
 
 namespace engine {
@@ -71,19 +70,6 @@ void Log::RemoveListener(int id) {
 
 void Log::SetPrintLevel(LogLevel level) {
   State().printLevel = level;
-}
-
-LogCapture::LogCapture()
-    : listenerId_(Log::AddListener([this](const LogEntry& entry) { entries_.push_back(entry); })) {}
-
-LogCapture::~LogCapture() {
-  Log::RemoveListener(listenerId_);
-}
-
-int LogCapture::Count(LogLevel level, std::string_view text) const {
-  return static_cast<int>(std::count_if(entries_.begin(), entries_.end(), [&](const LogEntry& e) {
-    return e.level == level && e.message.find(text) != std::string::npos;
-  }));
 }
 
 }  // namespace engine

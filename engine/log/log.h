@@ -5,7 +5,6 @@
 #include <functional>
 #include <string>
 #include <string_view>
-#include <vector>
 
 namespace engine {
 
@@ -45,25 +44,6 @@ class Log {
 
   // Entries below this level are not printed to stderr (listeners still receive them).
   static void SetPrintLevel(LogLevel level);
-};
-
-// Records every entry logged while it lives. Tests use it to assert on warnings and errors.
-class LogCapture {
- public:
-  LogCapture();
-  ~LogCapture();
-  LogCapture(const LogCapture&) = delete;
-  LogCapture& operator=(const LogCapture&) = delete;
-
-  const std::vector<LogEntry>& entries() const { return entries_; }
-  // Number of entries of `level` whose message contains `text`.
-  int Count(LogLevel level, std::string_view text = {}) const;
-  bool Contains(LogLevel level, std::string_view text) const { return Count(level, text) > 0; }
-  void Clear() { entries_.clear(); }
-
- private:
-  std::vector<LogEntry> entries_;
-  int listenerId_;
 };
 
 }  // namespace engine

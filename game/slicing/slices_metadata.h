@@ -21,9 +21,12 @@ struct SlicedSide {
   std::vector<engine::Vector3> normals;
 };
 
-// How a cut finds the first vertex at a position. Both give the same result; the scan is the
-// plain reference, kept to check and measure the index against.
-enum class VertexSearch { Indexed, LinearScan };
+// The two halves of a cut, and where split triangles crossed the plane (two per triangle).
+struct MeshCut {
+  SlicedSide positive;
+  SlicedSide negative;
+  std::vector<engine::Vector3> pointsAlongPlane;
+};
 
 // The two halves of a mesh cut by a plane (both in the mesh's own coordinates), computed on
 // construction: triangles on one side go to that side, triangles across the plane are split in
@@ -31,37 +34,29 @@ enum class VertexSearch { Indexed, LinearScan };
 class SlicesMetadata {
  public:
   SlicesMetadata(const engine::Plane& plane, std::shared_ptr<const engine::Mesh> mesh, bool isSolid,
-                 bool createReverseTriangleWindings, bool shareVertices, bool smoothVertices,
-                 VertexSearch search = VertexSearch::Indexed);
+                 bool createReverseTriangleWindings, bool shareVertices, bool smoothVertices);
+  // A cut made elsewhere: game/slicing/cut_mesh.h makes one with any vertex search.
+  SlicesMetadata(const engine::Plane& plane, std::shared_ptr<const engine::Mesh> mesh, MeshCut cut);
 
   // Made on the first read and refilled from the side's lists on every read.
   std::shared_ptr<engine::Mesh> PositiveSideMesh();
   std::shared_ptr<engine::Mesh> NegativeSideMesh();
 
   const SlicedSide& side(MeshSide which) const {
-    return which == MeshSide::Positive ? _positiveSide : _negativeSide;
+    return which == MeshSide::Positive ? _cut.positive : _cut.negative;
   }
   // Where split triangles crossed the plane, two per triangle.
-  const std::vector<engine::Vector3>& pointsAlongPlane() const { return _pointsAlongPlane; }
+  const std::vector<engine::Vector3>& pointsAlongPlane() const { return _cut.pointsAlongPlane; }
   const engine::Plane& plane() const { return _plane; }
   const std::shared_ptr<const engine::Mesh>& mesh() const { return _mesh; }
 
  private:
-  template <typename Search>
-  void ComputeNewMeshes();
   static std::shared_ptr<engine::Mesh> Refill(std::shared_ptr<engine::Mesh>& mesh,
                                               const SlicedSide& side);
 
   engine::Plane _plane;
   std::shared_ptr<const engine::Mesh> _mesh;
-  bool _isSolid;
-  bool _createReverseTriangleWindings;
-  bool _useSharedVertices;
-  bool _smoothVertices;
-
-  SlicedSide _positiveSide;
-  SlicedSide _negativeSide;
-  std::vector<engine::Vector3> _pointsAlongPlane;
+  MeshCut _cut;
   std::shared_ptr<engine::Mesh> _positiveSideMesh;
   std::shared_ptr<engine::Mesh> _negativeSideMesh;
 };

@@ -15,6 +15,7 @@
 #include "engine/platform/preference_store.h"
 #include "raw_database.h"
 #include "scratch_dir.h"
+#include "tests/engine/log/log_capture.h"
 
 namespace engine {
 namespace {

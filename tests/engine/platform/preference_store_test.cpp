@@ -18,6 +18,7 @@
 #include "engine/log/log.h"
 #include "raw_database.h"
 #include "scratch_dir.h"
+#include "tests/engine/log/log_capture.h"
 
 namespace engine {
 namespace {

@@ -8,8 +8,9 @@
 #include "engine/platform/analytics_sdk.h"
 #include "engine/platform/json_lines_event_log.h"
 #include "engine/platform/publisher_sdk.h"
-#include "engine/platform/recording_event_sink.h"
 #include "scratch_dir.h"
+#include "tests/engine/log/log_capture.h"
+#include "tests/engine/platform/recording_event_sink.h"
 
 namespace engine {
 namespace {

@@ -22,6 +22,7 @@
 #include "game/popups/license_popup.h"
 #include "game/ui/loader_screen.h"
 #include "game/ui/popup_background.h"
+#include "tests/engine/log/log_capture.h"
 
 namespace flockguard::test {
 namespace {

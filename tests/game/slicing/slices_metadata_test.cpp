@@ -10,8 +10,10 @@
 #include <string>
 #include <vector>
 
+#include "bench/linear_scan_search.h"
 #include "engine/math/vector.h"
 #include "engine/render/mesh.h"
+#include "game/slicing/cut_mesh.h"
 #include "tests/support/game/slice_geometry.h"
 
 namespace flockguard::test {
@@ -270,8 +272,9 @@ TEST(SlicesMetadataTest, IndexedSearchGivesTheScansResult) {
                                : Vector3(anywhere(random), anywhere(random), anywhere(random));
     const Plane plane(normal, vertices[static_cast<std::size_t>(anyVertex(random))]);
     const bool solid = round & 1, reverse = round & 2, share = round & 4, smooth = round & 8;
-    SlicesMetadata indexed(plane, mesh, solid, reverse, share, smooth, VertexSearch::Indexed);
-    SlicesMetadata scanned(plane, mesh, solid, reverse, share, smooth, VertexSearch::LinearScan);
+    SlicesMetadata indexed(plane, mesh, solid, reverse, share, smooth);
+    SlicesMetadata scanned(
+        plane, mesh, CutMesh<bench::LinearScanSearch>(plane, *mesh, solid, reverse, share, smooth));
     ASSERT_FALSE(scanned.pointsAlongPlane().empty());
     EXPECT_EQ(indexed.pointsAlongPlane(), scanned.pointsAlongPlane());
     for (const MeshSide which : {MeshSide::Positive, MeshSide::Negative}) {

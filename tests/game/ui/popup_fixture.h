@@ -9,12 +9,12 @@
 #include "engine/assets/json_scene_source.h"
 #include "engine/core/scene_manager.h"
 #include "engine/input/input.h"
-#include "engine/platform/recording_event_sink.h"
 #include "engine/tween/tween_manager.h"
 #include "game/toolkit/root_provider.h"
 #include "game/ui/base_screen.h"
 #include "game/ui/popup.h"
 #include "game/ui/popup_background.h"
+#include "tests/engine/platform/recording_event_sink.h"
 
 namespace flockguard::test {
 

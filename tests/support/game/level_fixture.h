@@ -13,9 +13,10 @@
 #include "engine/core/world.h"
 #include "engine/log/log.h"
 #include "engine/physics/physics_world.h"
-#include "engine/platform/recording_event_sink.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/tween/tween_manager.h"
+#include "tests/engine/log/log_capture.h"
+#include "tests/engine/platform/recording_event_sink.h"
 #include "tests/engine/platform/scratch_dir.h"
 
 namespace engine {

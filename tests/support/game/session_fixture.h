@@ -15,9 +15,10 @@
 #include "engine/log/log.h"
 #include "engine/physics/physics_world.h"
 #include "engine/platform/preference_store.h"
-#include "engine/platform/recording_event_sink.h"
 #include "engine/tween/tween_manager.h"
 #include "game/framework/dispose_container.h"
+#include "tests/engine/log/log_capture.h"
+#include "tests/engine/platform/recording_event_sink.h"
 #include "tests/engine/platform/scratch_dir.h"
 
 namespace flockguard::test {

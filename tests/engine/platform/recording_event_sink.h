@@ -6,7 +6,7 @@
 
 namespace engine {
 
-// Keeps every event sent, for tests; in use from construction to destruction.
+// Keeps every event sent; in use from construction to destruction.
 class RecordingEventSink final : public SdkEventSink {
  public:
   RecordingEventSink() { SdkEvents::Use(this); }
