@@ -9,7 +9,7 @@
 #include "engine/assets/asset_database.h"
 #include "engine/render/sprite.h"
 #include "engine/render/texture2d.h"
-#include "tests/engine/platform/scratch_dir.h"
+#include "tests/support/engine/scratch_dir.h"
 
 namespace flockguard::artgen {
 namespace {

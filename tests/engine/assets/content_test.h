@@ -9,7 +9,7 @@
 #include "engine/assets/asset_database.h"
 #include "engine/assets/json_scene_source.h"
 #include "engine/core/scene_manager.h"
-#include "tests/engine/platform/scratch_dir.h"
+#include "tests/support/engine/scratch_dir.h"
 #include "tests/support/engine/world_fixture.h"
 
 namespace engine::test {

@@ -6,7 +6,7 @@
 #include "engine/core/transform.h"
 #include "farm_content.h"
 #include "farm_types.h"
-#include "tests/engine/math/math_assertions.h"
+#include "tests/support/engine/math_assertions.h"
 
 namespace engine::test {
 namespace {

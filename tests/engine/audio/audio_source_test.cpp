@@ -6,9 +6,9 @@
 #include "engine/audio/audio_source.h"
 #include "engine/core/game_object.h"
 #include "engine/core/time.h"
-#include "tests/engine/platform/scratch_dir.h"
+#include "tests/support/engine/scratch_dir.h"
+#include "tests/support/engine/wav_bytes.h"
 #include "tests/support/engine/world_fixture.h"
-#include "wav_bytes.h"
 
 namespace engine::test {
 namespace {

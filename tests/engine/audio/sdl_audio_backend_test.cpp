@@ -4,8 +4,8 @@
 #include "engine/audio/audio_mixer.h"
 #include "engine/audio/sdl_audio_backend.h"
 #include "engine/reflect/read_context.h"
+#include "tests/support/engine/wav_bytes.h"
 #include "tests/support/engine/world_fixture.h"
-#include "wav_bytes.h"
 
 namespace engine::test {
 namespace {

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/audio/sound_info.h"
-#include "wav_bytes.h"
+#include "tests/support/engine/wav_bytes.h"
 
 namespace engine::test {
 namespace {

@@ -6,7 +6,7 @@
 #include "engine/input/input_script.h"
 #include "engine/input/input_script_player.h"
 #include "input_fixture.h"
-#include "tests/engine/platform/scratch_dir.h"
+#include "tests/support/engine/scratch_dir.h"
 
 namespace engine::test {
 namespace {

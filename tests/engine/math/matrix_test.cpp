@@ -4,7 +4,7 @@
 
 #include "engine/math/quaternion.h"
 #include "engine/math/vector.h"
-#include "math_assertions.h"
+#include "tests/support/engine/math_assertions.h"
 
 namespace engine {
 namespace {

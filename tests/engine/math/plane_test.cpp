@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "math_assertions.h"
+#include "tests/support/engine/math_assertions.h"
 
 namespace engine {
 namespace {

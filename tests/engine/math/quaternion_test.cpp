@@ -10,7 +10,7 @@
 
 #include "engine/math/scalar.h"
 #include "engine/math/vector.h"
-#include "math_assertions.h"
+#include "tests/support/engine/math_assertions.h"
 
 namespace engine {
 namespace {

@@ -5,7 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/math/vector.h"
-#include "math_assertions.h"
+#include "tests/support/engine/math_assertions.h"
 
 namespace engine {
 namespace {

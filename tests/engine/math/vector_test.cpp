@@ -7,7 +7,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/math/quaternion.h"
-#include "math_assertions.h"
+#include "tests/support/engine/math_assertions.h"
 
 namespace engine {
 namespace {

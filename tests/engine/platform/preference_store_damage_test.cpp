@@ -14,8 +14,8 @@
 #include "engine/log/log.h"
 #include "engine/platform/preference_store.h"
 #include "raw_database.h"
-#include "scratch_dir.h"
-#include "tests/engine/log/log_capture.h"
+#include "tests/support/engine/log_capture.h"
+#include "tests/support/engine/scratch_dir.h"
 
 namespace engine {
 namespace {

@@ -12,7 +12,7 @@
 
 #include "engine/platform/preference_store.h"
 #include "raw_database.h"
-#include "scratch_dir.h"
+#include "tests/support/engine/scratch_dir.h"
 
 namespace engine {
 namespace {

@@ -8,9 +8,9 @@
 #include "engine/platform/analytics_sdk.h"
 #include "engine/platform/json_lines_event_log.h"
 #include "engine/platform/publisher_sdk.h"
-#include "scratch_dir.h"
-#include "tests/engine/log/log_capture.h"
-#include "tests/engine/platform/recording_event_sink.h"
+#include "tests/support/engine/log_capture.h"
+#include "tests/support/engine/recording_event_sink.h"
+#include "tests/support/engine/scratch_dir.h"
 
 namespace engine {
 namespace {

@@ -6,7 +6,7 @@
 #include "engine/math/bounds.h"
 #include "engine/render/mesh.h"
 #include "engine/render/primitives.h"
-#include "tests/engine/log/log_capture.h"
+#include "tests/support/engine/log_capture.h"
 
 namespace engine {
 namespace {

@@ -10,7 +10,7 @@
 #include "engine/log/log.h"
 #include "engine/render/mesh.h"
 #include "engine/render/primitives.h"
-#include "tests/engine/log/log_capture.h"
+#include "tests/support/engine/log_capture.h"
 
 namespace engine {
 namespace {

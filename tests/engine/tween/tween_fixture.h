@@ -1,8 +1,8 @@
 #pragma once
 
-#include "../math/math_assertions.h"
 #include "engine/core/time.h"
 #include "engine/tween/tween_manager.h"
+#include "tests/support/engine/math_assertions.h"
 #include "tests/support/engine/world_fixture.h"
 
 namespace engine::test {

@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "../persistence/save_fixture.h"
 #include "game/persistence/save_system.h"
+#include "tests/support/game/save_fixture.h"
 
 namespace flockguard::test {
 namespace {

@@ -3,7 +3,6 @@
 
 #include <fstream>
 
-#include "../../engine/platform/scratch_dir.h"
 #include "engine/assets/asset_database.h"
 #include "engine/assets/json_scene_source.h"
 #include "engine/core/scene_manager.h"
@@ -22,7 +21,8 @@
 #include "game/popups/license_popup.h"
 #include "game/ui/loader_screen.h"
 #include "game/ui/popup_background.h"
-#include "tests/engine/log/log_capture.h"
+#include "tests/support/engine/log_capture.h"
+#include "tests/support/engine/scratch_dir.h"
 
 namespace flockguard::test {
 namespace {

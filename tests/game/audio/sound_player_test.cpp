@@ -2,7 +2,7 @@
 
 #include "game/audio/background_music.h"
 #include "game/audio/play_sound_action.h"
-#include "sound_fixture.h"
+#include "tests/support/game/sound_fixture.h"
 
 namespace flockguard::test {
 namespace {

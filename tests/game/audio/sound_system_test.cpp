@@ -4,7 +4,7 @@
 
 #include "engine/core/time.h"
 #include "game/audio/sound_player.h"
-#include "sound_fixture.h"
+#include "tests/support/game/sound_fixture.h"
 
 namespace flockguard::test {
 namespace {

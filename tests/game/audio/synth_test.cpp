@@ -11,7 +11,7 @@
 #include "apps/synth/sound_recipe.h"
 #include "apps/synth/wav_writer.h"
 #include "engine/audio/sound_info.h"
-#include "tests/engine/platform/scratch_dir.h"
+#include "tests/support/engine/scratch_dir.h"
 
 namespace flockguard::synth {
 namespace {

@@ -1,8 +1,8 @@
 #include "game/audio/vibration.h"
 
-#include "../persistence/save_fixture.h"
 #include "game/audio/recording_vibration_backend.h"
 #include "game/audio/vibration_config.h"
+#include "tests/support/game/save_fixture.h"
 
 namespace flockguard::test {
 namespace {

@@ -20,7 +20,7 @@
 #include "game/framework/event_manager.h"
 #include "game/framework/main_event_listener.h"
 #include "game/framework/main_event_sender.h"
-#include "tests/engine/log/log_capture.h"
+#include "tests/support/engine/log_capture.h"
 
 namespace flockguard::test {
 namespace {

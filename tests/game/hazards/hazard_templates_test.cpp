@@ -26,7 +26,7 @@
 #include "game/units/scalable.h"
 #include "game/units/swat_unit.h"
 #include "game/units/unit.h"
-#include "tests/engine/log/log_capture.h"
+#include "tests/support/engine/log_capture.h"
 
 namespace flockguard::test {
 namespace {

@@ -2,7 +2,7 @@
 
 #include "engine/reflect/type_builder.h"
 #include "game/persistence/save_config.h"
-#include "save_fixture.h"
+#include "tests/support/game/save_fixture.h"
 
 namespace flockguard::test {
 

@@ -1,7 +1,7 @@
 #include "game/persistence/save_system.h"
 
 #include "engine/reflect/type_builder.h"
-#include "save_fixture.h"
+#include "tests/support/game/save_fixture.h"
 
 namespace flockguard::test {
 

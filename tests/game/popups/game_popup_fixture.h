@@ -3,9 +3,9 @@
 #include <string>
 #include <vector>
 
-#include "../ui/popup_fixture.h"
 #include "game/framework/dispose_container.h"
 #include "game/popups/game_screen.h"
+#include "tests/support/ui/popup_fixture.h"
 
 namespace flockguard::test {
 

@@ -1,9 +1,9 @@
 #include <functional>
 
-#include "../ui/window_fixture.h"
 #include "engine/ui/text.h"
 #include "game/popups/fail_window.h"
 #include "game/popups/w_in_window.h"
+#include "tests/support/ui/window_fixture.h"
 
 namespace flockguard::test {
 namespace {

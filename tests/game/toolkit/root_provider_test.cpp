@@ -13,7 +13,7 @@
 #include "game/toolkit/do_scale_transform_effect.h"
 #include "game/toolkit/root_behavior.h"
 #include "game/toolkit/transform_root.h"
-#include "tests/engine/math/math_assertions.h"
+#include "tests/support/engine/math_assertions.h"
 #include "toolkit_fixture.h"
 
 namespace flockguard::test {

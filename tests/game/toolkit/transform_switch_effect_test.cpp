@@ -2,7 +2,7 @@
 #include "engine/reflect/type_builder.h"
 #include "game/toolkit/do_local_move_transform_effect.h"
 #include "game/toolkit/do_scale_transform_effect.h"
-#include "tests/engine/math/math_assertions.h"
+#include "tests/support/engine/math_assertions.h"
 #include "toolkit_fixture.h"
 
 namespace flockguard::test {

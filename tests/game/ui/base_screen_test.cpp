@@ -6,7 +6,7 @@
 #include "engine/reflect/type_builder.h"
 #include "engine/ui/button.h"
 #include "engine/ui/rect_transform.h"
-#include "popup_fixture.h"
+#include "tests/support/ui/popup_fixture.h"
 
 namespace flockguard::test {
 

@@ -1,6 +1,6 @@
 #include "game/ui/base_ui.h"
 #include "engine/reflect/type_builder.h"
-#include "popup_fixture.h"
+#include "tests/support/ui/popup_fixture.h"
 
 namespace flockguard::test {
 

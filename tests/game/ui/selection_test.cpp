@@ -2,7 +2,7 @@
 #include "engine/ui/canvas_group.h"
 #include "game/ui/selection_context.h"
 #include "game/ui/selection_item.h"
-#include "popup_fixture.h"
+#include "tests/support/ui/popup_fixture.h"
 
 namespace flockguard::test {
 namespace {

@@ -1,5 +1,5 @@
 #include "engine/reflect/type_builder.h"
-#include "window_fixture.h"
+#include "tests/support/ui/window_fixture.h"
 
 namespace flockguard::test {
 

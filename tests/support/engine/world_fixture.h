@@ -9,7 +9,7 @@
 #include "engine/core/transform.h"
 #include "engine/core/world.h"
 #include "engine/log/log.h"
-#include "tests/engine/log/log_capture.h"
+#include "tests/support/engine/log_capture.h"
 
 namespace engine::test {
 

@@ -13,7 +13,7 @@
 #include "game/camera/camera_controller.h"
 #include "game/camera/camera_point.h"
 #include "game/camera/camera_trigger_point.h"
-#include "tests/engine/math/math_assertions.h"
+#include "tests/support/engine/math_assertions.h"
 #include "tests/support/engine/world_fixture.h"
 
 namespace flockguard {

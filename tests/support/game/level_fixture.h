@@ -15,9 +15,9 @@
 #include "engine/physics/physics_world.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/tween/tween_manager.h"
-#include "tests/engine/log/log_capture.h"
-#include "tests/engine/platform/recording_event_sink.h"
-#include "tests/engine/platform/scratch_dir.h"
+#include "tests/support/engine/log_capture.h"
+#include "tests/support/engine/recording_event_sink.h"
+#include "tests/support/engine/scratch_dir.h"
 
 namespace engine {
 class Animator;

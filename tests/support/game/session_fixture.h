@@ -17,9 +17,9 @@
 #include "engine/platform/preference_store.h"
 #include "engine/tween/tween_manager.h"
 #include "game/framework/dispose_container.h"
-#include "tests/engine/log/log_capture.h"
-#include "tests/engine/platform/recording_event_sink.h"
-#include "tests/engine/platform/scratch_dir.h"
+#include "tests/support/engine/log_capture.h"
+#include "tests/support/engine/recording_event_sink.h"
+#include "tests/support/engine/scratch_dir.h"
 
 namespace flockguard::test {
 

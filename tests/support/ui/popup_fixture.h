@@ -4,7 +4,6 @@
 #include <string>
 #include <vector>
 
-#include "../audio/sound_fixture.h"
 #include "engine/anim/animation_system.h"
 #include "engine/assets/json_scene_source.h"
 #include "engine/core/scene_manager.h"
@@ -14,7 +13,8 @@
 #include "game/ui/base_screen.h"
 #include "game/ui/popup.h"
 #include "game/ui/popup_background.h"
-#include "tests/engine/platform/recording_event_sink.h"
+#include "tests/support/engine/recording_event_sink.h"
+#include "tests/support/game/sound_fixture.h"
 
 namespace flockguard::test {
 

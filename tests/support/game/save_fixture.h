@@ -13,7 +13,7 @@
 #include "engine/platform/preference_store.h"
 #include "engine/platform/preferences.h"
 #include "game/framework/object_config.h"
-#include "tests/engine/log/log_capture.h"
+#include "tests/support/engine/log_capture.h"
 
 namespace flockguard::test {
 

@@ -1,4 +1,4 @@
-#include "popup_fixture.h"
+#include "tests/support/ui/popup_fixture.h"
 
 #include <fmt/format.h>
 

@@ -3,7 +3,6 @@
 #include <string>
 #include <vector>
 
-#include "../persistence/save_fixture.h"
 #include "engine/assets/instantiate.h"
 #include "engine/assets/template.h"
 #include "engine/audio/audio_clip.h"
@@ -12,7 +11,8 @@
 #include "engine/core/world.h"
 #include "game/audio/sound_fx.h"
 #include "game/audio/sound_system.h"
-#include "tests/engine/audio/wav_bytes.h"
+#include "tests/support/engine/wav_bytes.h"
+#include "tests/support/game/save_fixture.h"
 
 namespace flockguard::test {
 

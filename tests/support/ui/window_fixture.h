@@ -3,7 +3,7 @@
 #include <string>
 
 #include "game/ui/window_controller.h"
-#include "popup_fixture.h"
+#include "tests/support/ui/popup_fixture.h"
 
 namespace flockguard::test {
 
