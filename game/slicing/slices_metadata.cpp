@@ -234,12 +234,12 @@ Vector3 CapCentre(const std::vector<Vector3>& points) {
 SlicesMetadata::SlicesMetadata(const engine::Plane& plane, std::shared_ptr<const engine::Mesh> mesh,
                                bool isSolid, bool createReverseTriangleWindings, bool shareVertices,
                                bool smoothVertices, VertexSearch search)
-    : _plane(plane),
-      _mesh(std::move(mesh)),
-      _isSolid(isSolid),
-      _createReverseTriangleWindings(createReverseTriangleWindings),
-      _useSharedVertices(shareVertices),
-      _smoothVertices(smoothVertices) {
+    : plane_(plane),
+      mesh_(std::move(mesh)),
+      isSolid_(isSolid),
+      createReverseTriangleWindings_(createReverseTriangleWindings),
+      useSharedVertices_(shareVertices),
+      smoothVertices_(smoothVertices) {
   if (search == VertexSearch::Indexed)
     ComputeNewMeshes<IndexedSearch>();
   else
@@ -248,10 +248,10 @@ SlicesMetadata::SlicesMetadata(const engine::Plane& plane, std::shared_ptr<const
 
 template <typename Search>
 void SlicesMetadata::ComputeNewMeshes() {
-  if (_mesh == nullptr) return;
-  const std::vector<Vector3>& verts = _mesh->vertices();
-  const std::vector<Vector3>& normals = _mesh->normals();
-  const std::vector<Vector2>& uvs = _mesh->uv();
+  if (mesh_ == nullptr) return;
+  const std::vector<Vector3>& verts = mesh_->vertices();
+  const std::vector<Vector3>& normals = mesh_->normals();
+  const std::vector<Vector2>& uvs = mesh_->uv();
 
   // A corner's normal and uv are those of the first source vertex at its position.
   const typename Search::Source source(verts);
@@ -266,22 +266,22 @@ void SlicesMetadata::ComputeNewMeshes() {
   };
   std::vector<MeshSide> sides(verts.size());
   for (std::size_t i = 0; i < verts.size(); ++i)
-    sides[i] = _plane.GetSide(verts[i]) ? MeshSide::Positive : MeshSide::Negative;
+    sides[i] = plane_.GetSide(verts[i]) ? MeshSide::Positive : MeshSide::Negative;
 
   const std::size_t expectedVertices = verts.size() / 2 + 16;
   std::size_t sourceIndices = 0;
-  for (int subMesh = 0; subMesh < _mesh->subMeshCount(); ++subMesh)
-    sourceIndices += _mesh->GetTriangles(subMesh).size();
+  for (int subMesh = 0; subMesh < mesh_->subMeshCount(); ++subMesh)
+    sourceIndices += mesh_->GetTriangles(subMesh).size();
   const std::size_t expectedIndices = sourceIndices / 2 + 64;
-  SideBuilder<Search> positive(_positiveSide, source, expectedVertices, expectedIndices);
-  SideBuilder<Search> negative(_negativeSide, source, expectedVertices, expectedIndices);
+  SideBuilder<Search> positive(positiveSide_, source, expectedVertices, expectedIndices);
+  SideBuilder<Search> negative(negativeSide_, source, expectedVertices, expectedIndices);
   const auto builder = [&](MeshSide which) -> SideBuilder<Search>& {
     return which == MeshSide::Positive ? positive : negative;
   };
 
   // All sub-meshes together, in order.
-  for (int subMesh = 0; subMesh < _mesh->subMeshCount(); ++subMesh) {
-    const std::vector<int>& tris = _mesh->GetTriangles(subMesh);
+  for (int subMesh = 0; subMesh < mesh_->subMeshCount(); ++subMesh) {
+    const std::vector<int>& tris = mesh_->GetTriangles(subMesh);
     for (std::size_t i = 0; i + 2 < tris.size(); i += 3) {
       const auto v1 = static_cast<std::size_t>(tris[i]);
       const auto v2 = static_cast<std::size_t>(tris[i + 1]);
@@ -300,11 +300,11 @@ void SlicesMetadata::ComputeNewMeshes() {
       SideBuilder<Search>& same = builder(s1);
       SideBuilder<Search>& other =
           builder(s1 == MeshSide::Positive ? MeshSide::Negative : MeshSide::Positive);
-      const bool reuse = _useSharedVertices;
+      const bool reuse = useSharedVertices_;
       std::pair<Vector3, Vector2> x1, x2;
       if (s1 == s2) {
-        x1 = Cut(_plane, k[1], t[1], k[2], t[2]);
-        x2 = Cut(_plane, k[2], t[2], k[0], t[0]);
+        x1 = Cut(plane_, k[1], t[1], k[2], t[2]);
+        x2 = Cut(plane_, k[2], t[2], k[0], t[0]);
         same.Add({k[0], k[1], x1.first}, nullptr, {t[0], t[1], x1.second}, reuse,
                  {first[0], first[1], -1});
         same.Add({k[0], x1.first, x2.first}, nullptr, {t[0], x1.second, x2.second}, reuse,
@@ -312,8 +312,8 @@ void SlicesMetadata::ComputeNewMeshes() {
         other.Add({x1.first, k[2], x2.first}, nullptr, {x1.second, t[2], x2.second}, reuse,
                   {-1, first[2], -1});
       } else if (s1 == s3) {
-        x1 = Cut(_plane, k[0], t[0], k[1], t[1]);
-        x2 = Cut(_plane, k[1], t[1], k[2], t[2]);
+        x1 = Cut(plane_, k[0], t[0], k[1], t[1]);
+        x2 = Cut(plane_, k[1], t[1], k[2], t[2]);
         same.Add({k[0], x1.first, k[2]}, nullptr, {t[0], x1.second, t[2]}, reuse,
                  {first[0], -1, first[2]});
         same.Add({x1.first, x2.first, k[2]}, nullptr, {x1.second, x2.second, t[2]}, reuse,
@@ -321,8 +321,8 @@ void SlicesMetadata::ComputeNewMeshes() {
         other.Add({x1.first, k[1], x2.first}, nullptr, {x1.second, t[1], x2.second}, reuse,
                   {-1, first[1], -1});
       } else {
-        x1 = Cut(_plane, k[0], t[0], k[1], t[1]);
-        x2 = Cut(_plane, k[0], t[0], k[2], t[2]);
+        x1 = Cut(plane_, k[0], t[0], k[1], t[1]);
+        x2 = Cut(plane_, k[0], t[0], k[2], t[2]);
         same.Add({k[0], x1.first, x2.first}, nullptr, {t[0], x1.second, x2.second}, reuse,
                  {first[0], -1, -1});
         other.Add({x1.first, k[1], k[2]}, nullptr, {x1.second, t[1], t[2]}, reuse,
@@ -330,19 +330,19 @@ void SlicesMetadata::ComputeNewMeshes() {
         other.Add({x1.first, k[2], x2.first}, nullptr, {x1.second, t[2], x2.second}, reuse,
                   {-1, first[2], -1});
       }
-      _pointsAlongPlane.push_back(x1.first);
-      _pointsAlongPlane.push_back(x2.first);
+      pointsAlongPlane_.push_back(x1.first);
+      pointsAlongPlane_.push_back(x2.first);
     }
   }
 
-  if (_isSolid) {
+  if (isSolid_) {
     // The cap's normals face away from each piece.
-    const Vector3 centre = CapCentre(_pointsAlongPlane);
-    for (std::size_t j = 0; j + 1 < _pointsAlongPlane.size(); j += 2) {
-      const Vector3& first = _pointsAlongPlane[j];
-      const Vector3& second = _pointsAlongPlane[j + 1];
+    const Vector3 centre = CapCentre(pointsAlongPlane_);
+    for (std::size_t j = 0; j + 1 < pointsAlongPlane_.size(); j += 2) {
+      const Vector3& first = pointsAlongPlane_[j];
+      const Vector3& second = pointsAlongPlane_[j + 1];
       const Vector3 normal = engine::Normalized(engine::Cross(second - centre, first - centre));
-      if (engine::Dot(normal, _plane.normal) <= 0) {
+      if (engine::Dot(normal, plane_.normal) <= 0) {
         positive.AddFront({centre, second, first}, normal);
         negative.AddFront({centre, first, second}, -normal);
       } else {
@@ -352,22 +352,22 @@ void SlicesMetadata::ComputeNewMeshes() {
     }
     positive.Finish();
     negative.Finish();
-  } else if (_createReverseTriangleWindings) {
-    AddReverseTriangleWinding(_positiveSide);
-    AddReverseTriangleWinding(_negativeSide);
+  } else if (createReverseTriangleWindings_) {
+    AddReverseTriangleWinding(positiveSide_);
+    AddReverseTriangleWinding(negativeSide_);
   }
-  if (_smoothVertices) {
-    Smooth(_positiveSide);
-    Smooth(_negativeSide);
+  if (smoothVertices_) {
+    Smooth(positiveSide_);
+    Smooth(negativeSide_);
   }
 }
 
 std::shared_ptr<engine::Mesh> SlicesMetadata::PositiveSideMesh() {
-  return Refill(_positiveSideMesh, _positiveSide);
+  return Refill(positiveSideMesh_, positiveSide_);
 }
 
 std::shared_ptr<engine::Mesh> SlicesMetadata::NegativeSideMesh() {
-  return Refill(_negativeSideMesh, _negativeSide);
+  return Refill(negativeSideMesh_, negativeSide_);
 }
 
 std::shared_ptr<engine::Mesh> SlicesMetadata::Refill(std::shared_ptr<engine::Mesh>& mesh,

@@ -39,12 +39,12 @@ class SlicesMetadata {
   std::shared_ptr<engine::Mesh> NegativeSideMesh();
 
   const SlicedSide& side(MeshSide which) const {
-    return which == MeshSide::Positive ? _positiveSide : _negativeSide;
+    return which == MeshSide::Positive ? positiveSide_ : negativeSide_;
   }
   // Where split triangles crossed the plane, two per triangle.
-  const std::vector<engine::Vector3>& pointsAlongPlane() const { return _pointsAlongPlane; }
-  const engine::Plane& plane() const { return _plane; }
-  const std::shared_ptr<const engine::Mesh>& mesh() const { return _mesh; }
+  const std::vector<engine::Vector3>& pointsAlongPlane() const { return pointsAlongPlane_; }
+  const engine::Plane& plane() const { return plane_; }
+  const std::shared_ptr<const engine::Mesh>& mesh() const { return mesh_; }
 
  private:
   template <typename Search>
@@ -52,18 +52,18 @@ class SlicesMetadata {
   static std::shared_ptr<engine::Mesh> Refill(std::shared_ptr<engine::Mesh>& mesh,
                                               const SlicedSide& side);
 
-  engine::Plane _plane;
-  std::shared_ptr<const engine::Mesh> _mesh;
-  bool _isSolid;
-  bool _createReverseTriangleWindings;
-  bool _useSharedVertices;
-  bool _smoothVertices;
+  engine::Plane plane_;
+  std::shared_ptr<const engine::Mesh> mesh_;
+  bool isSolid_;
+  bool createReverseTriangleWindings_;
+  bool useSharedVertices_;
+  bool smoothVertices_;
 
-  SlicedSide _positiveSide;
-  SlicedSide _negativeSide;
-  std::vector<engine::Vector3> _pointsAlongPlane;
-  std::shared_ptr<engine::Mesh> _positiveSideMesh;
-  std::shared_ptr<engine::Mesh> _negativeSideMesh;
+  SlicedSide positiveSide_;
+  SlicedSide negativeSide_;
+  std::vector<engine::Vector3> pointsAlongPlane_;
+  std::shared_ptr<engine::Mesh> positiveSideMesh_;
+  std::shared_ptr<engine::Mesh> negativeSideMesh_;
 };
 
 }  // namespace flockguard
