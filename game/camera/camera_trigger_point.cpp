@@ -32,7 +32,7 @@ void CameraTriggerPoint::OnTriggerEnter(engine::Collider& other) {
   Unit* unit = other.GetComponentInParent<Unit>();
   if (unit == nullptr) return;
   const bool allowed =
-      !isPlayerCollider || (unit->GetUnitInfo() != nullptr && unit->GetUnitInfo()->IsPlayerUnit);
+      !isPlayerCollider || (unit->GetUnitInfo() != nullptr && unit->GetUnitInfo()->isPlayerUnit);
   if (allowed) {
     CameraController* controller = CameraController::Instance();
     if (controller == nullptr) {

@@ -28,7 +28,7 @@ class WolfKillerTest : public LevelTest {
     engine::GameObject& object = world.CreateGameObject("Kill Counter");
     bar = &world.CreateGameObject("Kill Bar", &object.transform()).AddComponent<engine::Text>();
     killer = &object.AddComponent<WolfKiller>();
-    killer->_KillBar = bar;
+    killer->killBar = bar;
   }
 
   ~WolfKillerTest() override {
@@ -48,7 +48,7 @@ class WolfKillerTest : public LevelTest {
 
 TEST_F(WolfKillerTest, StartsTheLevelAtNoKillsAndCountsEveryWiredDeath) {
   VariableTracker::UpdateValue("wolfs kills", 4);  // the last level's count
-  killer->_wolfsKills = 2;
+  killer->wolfsKills = 2;
   Step();
   EXPECT_EQ(bar->text, "2");
   EXPECT_EQ(Tracked().CurrentIntValue, 0) << "reported as none at the start";
@@ -59,7 +59,7 @@ TEST_F(WolfKillerTest, StartsTheLevelAtNoKillsAndCountsEveryWiredDeath) {
   wolf.WhenDestroy(DieType::LaserOrExplosion);
   killer->KillWolf();
 
-  EXPECT_EQ(killer->_wolfsKills, 4);
+  EXPECT_EQ(killer->wolfsKills, 4);
   EXPECT_EQ(bar->text, "4");
   const VariableData tracked = Tracked();
   EXPECT_EQ(tracked.CurrentIntValue, 4);
@@ -69,10 +69,10 @@ TEST_F(WolfKillerTest, StartsTheLevelAtNoKillsAndCountsEveryWiredDeath) {
 }
 
 TEST_F(WolfKillerTest, CountsWithoutABar) {
-  killer->_KillBar.reset();
+  killer->killBar.reset();
   Step();
   killer->KillWolf();
-  EXPECT_EQ(killer->_wolfsKills, 1);
+  EXPECT_EQ(killer->wolfsKills, 1);
   EXPECT_EQ(Tracked().CurrentIntValue, 1);
 }
 
