@@ -18,7 +18,7 @@ void MinesField::Start() {
   TurnMines(true);
   // Nothing goes off while the field is being dragged.
   for (const engine::Ref<Mine>& mine : mines) {
-    if (Mine* live = mine.get()) live->Activate = false;
+    if (Mine* live = mine.get()) live->activate = false;
   }
 }
 
@@ -45,7 +45,7 @@ void MinesField::PlaceField() {
   }
   TurnMines(true);
   for (const engine::Ref<Mine>& mine : mines) {
-    if (Mine* live = mine.get()) live->Activate = true;
+    if (Mine* live = mine.get()) live->activate = true;
   }
 }
 
