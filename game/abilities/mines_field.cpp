@@ -35,11 +35,11 @@ void MinesField::TurnMines(bool active) {
   for (const engine::Ref<Mine>& mine : mines) {
     if (Mine* live = mine.get()) live->SetActivateVisual(active);
   }
-  canPlace = active;
+  canPlace_ = active;
 }
 
 void MinesField::PlaceField() {
-  if (!canPlace) {
+  if (!canPlace_) {
     engine::Destroy(&gameObject());
     return;
   }
