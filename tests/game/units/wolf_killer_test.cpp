@@ -22,7 +22,7 @@ class WolfKillerTest : public LevelTest {
     ObjectConfig<>::ClearCache();
     store = engine::PreferenceStore::Open(folder.path() / "prefs.sqlite3");
     engine::Preferences::Use(store.get());
-    VariableTracker::Datas.clear();
+    VariableTracker::datas.clear();
 
     engine::World::Batch batch(world);
     engine::GameObject& object = world.CreateGameObject("Kill Counter");
@@ -32,7 +32,7 @@ class WolfKillerTest : public LevelTest {
   }
 
   ~WolfKillerTest() override {
-    VariableTracker::Datas.clear();
+    VariableTracker::datas.clear();
     engine::Preferences::Use(nullptr);
     ObjectConfig<>::ClearCache();
   }
@@ -51,7 +51,7 @@ TEST_F(WolfKillerTest, StartsTheLevelAtNoKillsAndCountsEveryWiredDeath) {
   killer->wolfsKills = 2;
   Step();
   EXPECT_EQ(bar->text, "2");
-  EXPECT_EQ(Tracked().CurrentIntValue, 0) << "reported as none at the start";
+  EXPECT_EQ(Tracked().currentIntValue, 0) << "reported as none at the start";
 
   Unit& wolf = MakeUnit(false, {0, 0, 3});
   wolf.onDie.callbacks.push_back(engine::Callback{killer, "KillWolf", {}});
@@ -62,10 +62,10 @@ TEST_F(WolfKillerTest, StartsTheLevelAtNoKillsAndCountsEveryWiredDeath) {
   EXPECT_EQ(killer->wolfsKills, 4);
   EXPECT_EQ(bar->text, "4");
   const VariableData tracked = Tracked();
-  EXPECT_EQ(tracked.CurrentIntValue, 4);
-  EXPECT_EQ(tracked.MaxIntValue, 4);
-  EXPECT_EQ(tracked.AddIntValue, 8) << "4 in the last level, 3 then 1 more in this one";
-  EXPECT_EQ(tracked.ReducedIntValue, 4);
+  EXPECT_EQ(tracked.currentIntValue, 4);
+  EXPECT_EQ(tracked.maxIntValue, 4);
+  EXPECT_EQ(tracked.addIntValue, 8) << "4 in the last level, 3 then 1 more in this one";
+  EXPECT_EQ(tracked.reducedIntValue, 4);
 }
 
 TEST_F(WolfKillerTest, CountsWithoutABar) {
@@ -73,7 +73,7 @@ TEST_F(WolfKillerTest, CountsWithoutABar) {
   Step();
   killer->KillWolf();
   EXPECT_EQ(killer->wolfsKills, 1);
-  EXPECT_EQ(Tracked().CurrentIntValue, 1);
+  EXPECT_EQ(Tracked().currentIntValue, 1);
 }
 
 }  // namespace
