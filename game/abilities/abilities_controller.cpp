@@ -64,10 +64,10 @@ void AbilitiesController::SetupAbilities() {
 }
 
 void AbilitiesController::InitializeAbilities() {
-  for (const engine::Ref<Ability>& earlier : spawnedAbilities) {
+  for (const engine::Ref<Ability>& earlier : spawnedAbilities_) {
     if (earlier) engine::DestroyImmediate(&earlier->gameObject());
   }
-  spawnedAbilities.clear();
+  spawnedAbilities_.clear();
 
   engine::Camera* camera = cameraController ? cameraController->CurCamera() : nullptr;
   if (camera == nullptr) {
@@ -92,7 +92,7 @@ void AbilitiesController::InitializeAbilities() {
     }
     ability->SetAbilityCamera(camera);
     copy->SetActive(false);
-    spawnedAbilities.emplace_back(ability);
+    spawnedAbilities_.emplace_back(ability);
   }
 }
 
@@ -101,24 +101,24 @@ void AbilitiesController::SelectAbility(const std::shared_ptr<AbilityInfo>& info
     engine::Log::Error("AbilitiesController of '{}': SelectAbility needs an AbilityInfo", name());
     return;
   }
-  if (Ability* previous = prevAbility.get()) ShowSelected(*previous, false);
-  for (const engine::Ref<Ability>& entry : spawnedAbilities) {
+  if (Ability* previous = prevAbility_.get()) ShowSelected(*previous, false);
+  for (const engine::Ref<Ability>& entry : spawnedAbilities_) {
     Ability* ability = entry.get();
     if (ability == nullptr) continue;
     if (ability->GetAbilityInfo() == info) {
       ability->gameObject().SetActive(true);
-      currentAbility = ability;
+      currentAbility_ = ability;
       ShowSelected(*ability, true);
     } else {
       ability->gameObject().SetActive(false);
     }
   }
-  prevAbility = currentAbility;
+  prevAbility_ = currentAbility_;
   if (onAbilitySelected) onAbilitySelected(*info);
 }
 
 Ability* AbilitiesController::GetAbilityByInfo(const std::shared_ptr<AbilityInfo>& info) const {
-  for (const engine::Ref<Ability>& entry : spawnedAbilities) {
+  for (const engine::Ref<Ability>& entry : spawnedAbilities_) {
     if (Ability* ability = entry.get(); ability != nullptr && ability->GetAbilityInfo() == info)
       return ability;
   }
@@ -129,12 +129,12 @@ void AbilitiesController::Highlight(
     const AbilityInfo& info,
     const std::vector<engine::Ref<ChangingVisualObject>>& visualObjects) const {
   // The mine hand acts on the ground: whatever is highlighted stays as it is.
-  if (info.AbilityType == AbilityType::Mine) return;
+  if (info.abilityType == AbilityType::Mine) return;
   for (const engine::Ref<ChangingVisualObject>& entry : visualObjects) {
     // The list was collected at the start; an object destroyed since ends the walk.
     ChangingVisualObject* visual = entry.get();
     if (visual == nullptr) break;
-    if (CanActOn(info.AbilityType, visual->gameObject())) {
+    if (CanActOn(info.abilityType, visual->gameObject())) {
       visual->Shake();
       visual->ChangeMaterial(abilityMaterial);
     } else {

@@ -39,8 +39,8 @@ class AbilitiesController final : public engine::Behaviour {
   // The first ability made with `info`, or null.
   Ability* GetAbilityByInfo(const std::shared_ptr<AbilityInfo>& info) const;
 
-  const std::vector<engine::Ref<Ability>>& SpawnedAbilities() const { return spawnedAbilities; }
-  Ability* CurrentAbility() const { return currentAbility.get(); }
+  const std::vector<engine::Ref<Ability>>& SpawnedAbilities() const { return spawnedAbilities_; }
+  Ability* CurrentAbility() const { return currentAbility_.get(); }
 
   engine::Ref<CameraController> cameraController;
   engine::Ref<SessionUI> ui;
@@ -54,9 +54,9 @@ class AbilitiesController final : public engine::Behaviour {
  private:
   void InitializeAbilities();
 
-  std::vector<engine::Ref<Ability>> spawnedAbilities;
-  engine::Ref<Ability> currentAbility;
-  engine::Ref<Ability> prevAbility;
+  std::vector<engine::Ref<Ability>> spawnedAbilities_;
+  engine::Ref<Ability> currentAbility_;
+  engine::Ref<Ability> prevAbility_;
 };
 
 }  // namespace flockguard

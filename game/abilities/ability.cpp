@@ -86,53 +86,53 @@ void Ability::HandlePointer() {
 
 void Ability::UpdateCharge(float frameTime) {
   // The rate grows with the time of continuous use (or rest), up to its cap.
-  if (abilityUse) {
-    timeWithoutHoldTouch = 0;
-    timeHoldTouch = std::min(maxHoldTime, timeHoldTouch + frameTime);
-    SetCurrentCharge(currentCharge - ChargeDecrease() * timeHoldTouch * frameTime);
+  if (abilityUse_) {
+    timeWithoutHoldTouch_ = 0;
+    timeHoldTouch_ = std::min(maxHoldTime, timeHoldTouch_ + frameTime);
+    SetCurrentCharge(currentCharge_ - ChargeDecrease() * timeHoldTouch_ * frameTime);
   } else {
-    timeHoldTouch = 0;
-    timeWithoutHoldTouch = std::min(maxWithoutHoldTime, timeWithoutHoldTouch + frameTime);
-    SetCurrentCharge(currentCharge + ChargeIncrease() * timeWithoutHoldTouch * frameTime);
+    timeHoldTouch_ = 0;
+    timeWithoutHoldTouch_ = std::min(maxWithoutHoldTime, timeWithoutHoldTouch_ + frameTime);
+    SetCurrentCharge(currentCharge_ + ChargeIncrease() * timeWithoutHoldTouch_ * frameTime);
   }
 }
 
 float Ability::FullCharge() const {
-  return abilityInfo ? abilityInfo->AbilityCharge : 0;
+  return abilityInfo ? abilityInfo->abilityCharge : 0;
 }
 
 float Ability::ChargeDecrease() const {
-  return abilityInfo ? abilityInfo->ChargeDecreasePerSecond : 0;
+  return abilityInfo ? abilityInfo->chargeDecreasePerSecond : 0;
 }
 
 float Ability::ChargeIncrease() const {
-  return abilityInfo ? abilityInfo->ChargeIncreasePerSecond : 0;
+  return abilityInfo ? abilityInfo->chargeIncreasePerSecond : 0;
 }
 
 void Ability::SetAbilityCamera(engine::Camera* camera) {
-  abilityCamera = camera;
+  abilityCamera_ = camera;
 }
 
 void Ability::SetAbilityUIItem(AbilityUIItem* item) {
-  abilityUIItem = item;
+  abilityUiItem_ = item;
 }
 
 void Ability::SetCurrentCharge(float charge) {
-  currentCharge = std::clamp(charge, 0.0f, std::max(0.0f, FullCharge()));
-  if (AbilityUIItem* item = abilityUIItem.get()) item->UpdateChargeUI();
+  currentCharge_ = std::clamp(charge, 0.0f, std::max(0.0f, FullCharge()));
+  if (AbilityUIItem* item = abilityUiItem_.get()) item->UpdateChargeUI();
 }
 
 bool Ability::CanUseAbility() const {
-  return currentCharge > 0;
+  return currentCharge_ > 0;
 }
 
 bool Ability::ChargeIsFull() const {
-  return currentCharge >= FullCharge();
+  return currentCharge_ >= FullCharge();
 }
 
 void Ability::MousePointDownMove() {
   SetShown(abilityEffect, true);
-  abilityUse = true;
+  abilityUse_ = true;
 }
 
 void Ability::MousePointDragMove() {
@@ -142,7 +142,7 @@ void Ability::MousePointDragMove() {
 
 void Ability::MousePointUpMove() {
   SetShown(abilityEffect, false);
-  abilityUse = false;
+  abilityUse_ = false;
 }
 
 void Ability::DeltaDownMove() {
@@ -153,12 +153,12 @@ void Ability::DeltaDownMove() {
     turned.Rotate(engine::vec3::down, rotateSpeed * delta.x, engine::Space::Self);
     turned.Rotate(engine::vec3::right, rotateSpeed * delta.y, engine::Space::Self);
   }
-  abilityUse = true;
+  abilityUse_ = true;
 }
 
 void Ability::DeltaUpMove() {
   SetShown(abilityEffect, false);
-  abilityUse = false;
+  abilityUse_ = false;
 }
 
 engine::RaycastHit Ability::GetHitInPointFromMouse(const engine::CollisionMask& hitLayer) const {
@@ -179,7 +179,7 @@ engine::RaycastHit Ability::GetHitInPoint(const engine::CollisionMask& hitLayer)
 }
 
 engine::RaycastHit Ability::PointerRay(float length, std::uint32_t layers) const {
-  const engine::Camera* camera = abilityCamera.get();
+  const engine::Camera* camera = abilityCamera_.get();
   if (camera == nullptr) {
     engine::Log::Error("Ability on '{}': no AbilityCamera to cast a ray through the pointer",
                        gameObject().name());

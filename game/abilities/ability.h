@@ -30,11 +30,11 @@ class Ability : public engine::Behaviour {
   void Update() override;
 
   const std::shared_ptr<AbilityInfo>& GetAbilityInfo() const { return abilityInfo; }
-  engine::Camera* AbilityCamera() const { return abilityCamera.get(); }
+  engine::Camera* AbilityCamera() const { return abilityCamera_.get(); }
   void SetAbilityCamera(engine::Camera* camera);
-  AbilityUIItem* GetAbilityUIItem() const { return abilityUIItem.get(); }
+  AbilityUIItem* GetAbilityUIItem() const { return abilityUiItem_.get(); }
   void SetAbilityUIItem(AbilityUIItem* item);
-  float CurrentCharge() const { return currentCharge; }
+  float CurrentCharge() const { return currentCharge_; }
   void SetCurrentCharge(float charge);
   bool CanUseAbility() const;
   bool ChargeIsFull() const;
@@ -63,8 +63,8 @@ class Ability : public engine::Behaviour {
  protected:
   Ability() = default;
 
-  engine::RaycastHit hit;
-  bool abilityUse = false;
+  engine::RaycastHit hit_;
+  bool abilityUse_ = false;
 
  private:
   void HandlePointer();
@@ -74,11 +74,11 @@ class Ability : public engine::Behaviour {
   float ChargeIncrease() const;
   engine::RaycastHit PointerRay(float length, std::uint32_t layers) const;
 
-  engine::Ref<engine::Camera> abilityCamera;
-  engine::Ref<AbilityUIItem> abilityUIItem;
-  float currentCharge = 0;
-  float timeHoldTouch = 0;
-  float timeWithoutHoldTouch = 0;
+  engine::Ref<engine::Camera> abilityCamera_;
+  engine::Ref<AbilityUIItem> abilityUiItem_;
+  float currentCharge_ = 0;
+  float timeHoldTouch_ = 0;
+  float timeWithoutHoldTouch_ = 0;
 };
 
 }  // namespace flockguard

@@ -6,15 +6,15 @@
 namespace flockguard {
 
 FG_DEFINE_TYPE(AbilityInfo) {
-  type.Field("AbilityType", &AbilityInfo::AbilityType)
-      .Field("AbilityName", &AbilityInfo::AbilityName)
-      .Field("AbilityDescription", &AbilityInfo::AbilityDescription)
-      .Field("AbilityIcon", &AbilityInfo::AbilityIcon)
-      .Field("AbilityBGColor", &AbilityInfo::AbilityBGColor)
-      .Field("AbilityCharge", &AbilityInfo::AbilityCharge)
-      .Field("ChargeDecreasePerSecond", &AbilityInfo::ChargeDecreasePerSecond)
-      .Field("ChargeIncreasePerSecond", &AbilityInfo::ChargeIncreasePerSecond)
-      .Field("UseWhenFull", &AbilityInfo::UseWhenFull);
+  type.Field("AbilityType", &AbilityInfo::abilityType)
+      .Field("AbilityName", &AbilityInfo::abilityName)
+      .Field("AbilityDescription", &AbilityInfo::abilityDescription)
+      .Field("AbilityIcon", &AbilityInfo::abilityIcon)
+      .Field("AbilityBGColor", &AbilityInfo::abilityBgColor)
+      .Field("AbilityCharge", &AbilityInfo::abilityCharge)
+      .Field("ChargeDecreasePerSecond", &AbilityInfo::chargeDecreasePerSecond)
+      .Field("ChargeIncreasePerSecond", &AbilityInfo::chargeIncreasePerSecond)
+      .Field("UseWhenFull", &AbilityInfo::useWhenFull);
 }
 
 }  // namespace flockguard

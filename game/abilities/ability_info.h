@@ -18,15 +18,15 @@ class AbilityInfo final : public engine::Asset {
   FG_REFLECTED(AbilityInfo, engine::Asset)
 
  public:
-  flockguard::AbilityType AbilityType = AbilityType::Move;
-  std::string AbilityName;
-  std::string AbilityDescription;
-  std::shared_ptr<engine::Sprite> AbilityIcon;
-  engine::Color AbilityBGColor{1, 0, 0, 1};
-  float AbilityCharge = 10;
-  float ChargeDecreasePerSecond = 2;
-  float ChargeIncreasePerSecond = 1;
-  bool UseWhenFull = false;
+  flockguard::AbilityType abilityType = AbilityType::Move;
+  std::string abilityName;
+  std::string abilityDescription;
+  std::shared_ptr<engine::Sprite> abilityIcon;
+  engine::Color abilityBgColor{1, 0, 0, 1};
+  float abilityCharge = 10;
+  float chargeDecreasePerSecond = 2;
+  float chargeIncreasePerSecond = 1;
+  bool useWhenFull = false;
 };
 
 }  // namespace flockguard

@@ -44,13 +44,13 @@ void AbilityUIItem::SetAbility(Ability& shown, AbilitiesController& controller) 
                        shown.gameObject().name());
     return;
   }
-  ability = &shown;
+  ability_ = &shown;
   controller_ = &controller;
-  if (abilityImage) abilityImage->sprite = info->AbilityIcon;
-  if (abilityBgImage) abilityBgImage->color = info->AbilityBGColor;
+  if (abilityImage) abilityImage->sprite = info->abilityIcon;
+  if (abilityBgImage) abilityBgImage->color = info->abilityBgColor;
   if (engine::Slider* slider = bgSlider.get()) {
     slider->minValue = 0;
-    slider->maxValue = info->AbilityCharge;
+    slider->maxValue = info->abilityCharge;
   }
   UpdateChargeUI();
   ShowSelected(false);
@@ -58,7 +58,7 @@ void AbilityUIItem::SetAbility(Ability& shown, AbilitiesController& controller) 
 }
 
 void AbilityUIItem::OnClick() {
-  Ability* selected = ability.get();
+  Ability* selected = ability_.get();
   AbilitiesController* abilities = controller_.get();
   if (selected == nullptr || abilities == nullptr) {
     engine::Log::Error("AbilityUIItem '{}': {} to select", name(),
@@ -70,7 +70,7 @@ void AbilityUIItem::OnClick() {
 }
 
 void AbilityUIItem::UpdateChargeUI() {
-  const Ability* shown = ability.get();
+  const Ability* shown = ability_.get();
   if (shown != nullptr && bgSlider) bgSlider->set_value(shown->CurrentCharge());
 }
 

@@ -39,7 +39,7 @@ class AbilityUIItem final : public engine::Behaviour {
 
   engine::Image* Outline() const { return outline.get(); }
   engine::Button* GetButton() const { return button.get(); }
-  Ability* GetAbility() const { return ability.get(); }
+  Ability* GetAbility() const { return ability_.get(); }
 
   engine::Ref<engine::Image> outline;
   engine::Ref<engine::Button> button;
@@ -50,7 +50,7 @@ class AbilityUIItem final : public engine::Behaviour {
   engine::CallbackList onItemClick;
 
  private:
-  engine::Ref<Ability> ability;
+  engine::Ref<Ability> ability_;
   engine::Ref<AbilitiesController> controller_;
 };
 

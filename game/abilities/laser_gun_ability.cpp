@@ -31,14 +31,14 @@ void LaserGunAbility::MousePointDownMove() {
 
 void LaserGunAbility::MousePointDragMove() {
   Ability::MousePointDragMove();
-  hit = GetHitInPointFromMouse(defaultLayers);
-  const bool firing = abilityUse && CanUseAbility();
+  hit_ = GetHitInPointFromMouse(defaultLayers);
+  const bool firing = abilityUse_ && CanUseAbility();
   engine::GameObject* blade = slicer.get();
   if (blade != nullptr) blade->SetActive(firing);
 
-  const engine::Collider* target = hit.collider.get();
+  const engine::Collider* target = hit_.collider.get();
   if (target == nullptr || !CanUseAbility()) return;
-  if (blade != nullptr) blade->transform().set_localScale({1, 1, hit.distance + kBladeOvershoot});
+  if (blade != nullptr) blade->transform().set_localScale({1, 1, hit_.distance + kBladeOvershoot});
   if (auto* destroyable = target->gameObject().GetComponent<IDestroyable>())
     destroyable->WhenDestroy(DieType::LaserOrExplosion);
 }
@@ -52,7 +52,7 @@ void LaserGunAbility::MousePointUpMove() {
 void LaserGunAbility::DeltaDownMove() {
   Ability::DeltaDownMove();
   if (LaserBeam* beam = laserEffect.get()) beam->EnableLaser();
-  hit = GetHitInPoint(defaultLayers);
+  hit_ = GetHitInPoint(defaultLayers);
 }
 
 void LaserGunAbility::DeltaUpMove() {

@@ -18,7 +18,7 @@ void MinesField::Start() {
   TurnMines(true);
   // Nothing goes off while the field is being dragged.
   for (const engine::Ref<Mine>& mine : mines) {
-    if (Mine* live = mine.get()) live->Activate = false;
+    if (Mine* live = mine.get()) live->activate = false;
   }
 }
 
@@ -35,17 +35,17 @@ void MinesField::TurnMines(bool active) {
   for (const engine::Ref<Mine>& mine : mines) {
     if (Mine* live = mine.get()) live->SetActivateVisual(active);
   }
-  canPlace = active;
+  canPlace_ = active;
 }
 
 void MinesField::PlaceField() {
-  if (!canPlace) {
+  if (!canPlace_) {
     engine::Destroy(&gameObject());
     return;
   }
   TurnMines(true);
   for (const engine::Ref<Mine>& mine : mines) {
-    if (Mine* live = mine.get()) live->Activate = true;
+    if (Mine* live = mine.get()) live->activate = true;
   }
 }
 

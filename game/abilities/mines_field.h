@@ -23,12 +23,12 @@ class MinesField final : public engine::Behaviour {
   // Arms the mines, or destroys the field where it cannot be placed.
   void PlaceField();
 
-  bool CanPlace() const { return canPlace; }
+  bool CanPlace() const { return canPlace_; }
 
   std::vector<engine::Ref<Mine>> mines;
 
  private:
-  bool canPlace = true;
+  bool canPlace_ = true;
 };
 
 }  // namespace flockguard

@@ -23,26 +23,26 @@ void MinesHandAbility::MousePointDownMove() {
     MousePointUpMove();
     return;
   }
-  hit = GetHitInPointFromMouse(defaultLayers);
-  if (!hit.collider) return;
-  MinesField* field = spawnedField ? spawnedField.get() : SpawnField(hit.point);
-  if (field != nullptr) field->transform().set_position(hit.point);
+  hit_ = GetHitInPointFromMouse(defaultLayers);
+  if (!hit_.collider) return;
+  MinesField* field = spawnedField_ ? spawnedField_.get() : SpawnField(hit_.point);
+  if (field != nullptr) field->transform().set_position(hit_.point);
 }
 
 void MinesHandAbility::MousePointDragMove() {
   Ability::MousePointDragMove();
-  hit = GetHitInPointFromMouse(defaultLayers);
-  MinesField* field = spawnedField.get();
-  const engine::Collider* ground = hit.collider.get();
+  hit_ = GetHitInPointFromMouse(defaultLayers);
+  MinesField* field = spawnedField_.get();
+  const engine::Collider* ground = hit_.collider.get();
   if (field == nullptr || ground == nullptr) return;
   const auto* look = ground->gameObject().GetComponent<engine::Renderer>();
-  if (look != nullptr && look->enabled()) field->transform().set_position(hit.point);
+  if (look != nullptr && look->enabled()) field->transform().set_position(hit_.point);
 }
 
 void MinesHandAbility::MousePointUpMove() {
   Ability::MousePointUpMove();
-  if (MinesField* field = spawnedField.get()) field->PlaceField();
-  spawnedField.reset();
+  if (MinesField* field = spawnedField_.get()) field->PlaceField();
+  spawnedField_.reset();
 }
 
 MinesField* MinesHandAbility::SpawnField(const engine::Vector3& point) {
@@ -62,7 +62,7 @@ MinesField* MinesHandAbility::SpawnField(const engine::Vector3& point) {
     engine::Destroy(made);
     return nullptr;
   }
-  spawnedField = field;
+  spawnedField_ = field;
   return field;
 }
 

@@ -23,14 +23,14 @@ class MinesHandAbility final : public Ability {
   void MousePointDragMove() override;
   void MousePointUpMove() override;
 
-  MinesField* SpawnedField() const { return spawnedField.get(); }
+  MinesField* SpawnedField() const { return spawnedField_.get(); }
 
   std::shared_ptr<engine::Template> minesFieldTemplate;
 
  private:
   MinesField* SpawnField(const engine::Vector3& point);
 
-  engine::Ref<MinesField> spawnedField;
+  engine::Ref<MinesField> spawnedField_;
 };
 
 }  // namespace flockguard

@@ -21,26 +21,26 @@ FG_DEFINE_TYPE(MoveHandAbility) {
 }
 
 void MoveHandAbility::Start() {
-  catchedUnits.clear();
-  catchParent = &gameObject().world().CreateGameObject("Move Hand Catch");
+  catchedUnits_.clear();
+  catchParent_ = &gameObject().world().CreateGameObject("Move Hand Catch");
 }
 
 void MoveHandAbility::OnDestroy() {
-  if (engine::GameObject* carrier = catchParent.get()) engine::Destroy(carrier);
+  if (engine::GameObject* carrier = catchParent_.get()) engine::Destroy(carrier);
 }
 
 void MoveHandAbility::MousePointDownMove() {
   Ability::MousePointDownMove();
-  hit = GetHitInPointFromMouse(abilityLayers);
-  const engine::Collider* touched = hit.collider.get();
-  if (touched == nullptr || !CanUseAbility() || !catchParent) return;
+  hit_ = GetHitInPointFromMouse(abilityLayers);
+  const engine::Collider* touched = hit_.collider.get();
+  if (touched == nullptr || !CanUseAbility() || !catchParent_) return;
 
-  catchParent->transform().set_position(hit.point);
+  catchParent_->transform().set_position(hit_.point);
   const engine::GameObject& target = touched->gameObject();
-  movableObject = target.GetComponent<TouchMovableObject>();
+  movableObject_ = target.GetComponent<TouchMovableObject>();
   if (target.GetComponent<Unit>() != nullptr) {
-    CatchUnitsAround(hit.point);
-  } else if (TouchMovableObject* movable = movableObject.get()) {
+    CatchUnitsAround(hit_.point);
+  } else if (TouchMovableObject* movable = movableObject_.get()) {
     Take(*movable);
     if (auto* explodable = target.GetComponent<Explodable>()) explodable->SetCanExplodeByUnit(true);
   }
@@ -48,12 +48,13 @@ void MoveHandAbility::MousePointDownMove() {
 
 void MoveHandAbility::MousePointDragMove() {
   Ability::MousePointDragMove();
-  hit = GetHitInPointFromMouse(defaultLayers);
-  if (!hit.collider) return;
-  if (!catchedUnits.empty()) {
-    if (engine::GameObject* carrier = catchParent.get()) MoveOver(carrier->transform(), hit.point);
-  } else if (TouchMovableObject* movable = movableObject.get()) {
-    MoveOver(movable->transform(), hit.point);
+  hit_ = GetHitInPointFromMouse(defaultLayers);
+  if (!hit_.collider) return;
+  if (!catchedUnits_.empty()) {
+    if (engine::GameObject* carrier = catchParent_.get())
+      MoveOver(carrier->transform(), hit_.point);
+  } else if (TouchMovableObject* movable = movableObject_.get()) {
+    MoveOver(movable->transform(), hit_.point);
   }
 }
 
@@ -65,16 +66,16 @@ void MoveHandAbility::MousePointUpMove() {
 
 void MoveHandAbility::DeltaDownMove() {
   Ability::DeltaDownMove();
-  hit = GetHitInPoint(abilityLayers);
-  const engine::Collider* touched = hit.collider.get();
+  hit_ = GetHitInPoint(abilityLayers);
+  const engine::Collider* touched = hit_.collider.get();
   if (touched == nullptr) return;
-  if (TouchMovableObject* movable = movableObject.get()) {
-    MoveOver(movable->transform(), hit.point);
+  if (TouchMovableObject* movable = movableObject_.get()) {
+    MoveOver(movable->transform(), hit_.point);
     return;
   }
   // Anything else on those layers is not for the hand.
   if (auto* found = touched->gameObject().GetComponent<TouchMovableObject>()) {
-    movableObject = found;
+    movableObject_ = found;
     Take(*found);
   }
 }
@@ -86,29 +87,29 @@ void MoveHandAbility::DeltaUpMove() {
 }
 
 void MoveHandAbility::CatchUnitsAround(const engine::Vector3& centre) {
-  catchedUnits.clear();
+  catchedUnits_.clear();
   if (!engine::PhysicsWorld::HasCurrent()) return;
   engine::PhysicsWorld::Current().OverlapSphere(centre, catchUnitsRadius, nearby_,
                                                 catchLayers.value);
-  engine::Transform& carrier = catchParent->transform();
+  engine::Transform& carrier = catchParent_->transform();
   for (engine::Collider* collider : nearby_) {
-    if (static_cast<int>(catchedUnits.size()) >= maxCatchedUnits) break;
+    if (static_cast<int>(catchedUnits_.size()) >= maxCatchedUnits) break;
     Unit* unit = collider->GetComponent<Unit>();
     if (unit == nullptr || unit->IsPlayerUnit()) continue;
     unit->Catch();
     unit->transform().SetParent(&carrier, true);
-    catchedUnits.emplace_back(unit);
+    catchedUnits_.emplace_back(unit);
   }
 }
 
 void MoveHandAbility::ReleaseUnits() {
-  for (const engine::Ref<Unit>& held : catchedUnits) {
+  for (const engine::Ref<Unit>& held : catchedUnits_) {
     Unit* unit = held.get();
     if (unit == nullptr) continue;
     unit->Uncatch();
     unit->transform().SetParent(nullptr, true);
   }
-  catchedUnits.clear();
+  catchedUnits_.clear();
 }
 
 void MoveHandAbility::Take(TouchMovableObject& object) {
@@ -117,7 +118,7 @@ void MoveHandAbility::Take(TouchMovableObject& object) {
 }
 
 void MoveHandAbility::Drop(bool armed) {
-  TouchMovableObject* movable = movableObject.get();
+  TouchMovableObject* movable = movableObject_.get();
   if (movable == nullptr) return;
   if (armed) {
     if (auto* explodable = movable->GetComponent<Explodable>())
@@ -125,7 +126,7 @@ void MoveHandAbility::Drop(bool armed) {
   }
   if (ChangingVisualObject* look = movable->Visual()) look->ChangeVisualToDefault();
   movable->OnUp();
-  movableObject.reset();
+  movableObject_.reset();
 }
 
 void MoveHandAbility::MoveOver(engine::Transform& carried, const engine::Vector3& point) {

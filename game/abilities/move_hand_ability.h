@@ -34,9 +34,9 @@ class MoveHandAbility final : public Ability {
   void DeltaDownMove() override;
   void DeltaUpMove() override;
 
-  TouchMovableObject* MovableObject() const { return movableObject.get(); }
-  const std::vector<engine::Ref<Unit>>& CatchedUnits() const { return catchedUnits; }
-  engine::GameObject* CatchParent() const { return catchParent.get(); }
+  TouchMovableObject* MovableObject() const { return movableObject_.get(); }
+  const std::vector<engine::Ref<Unit>>& CatchedUnits() const { return catchedUnits_; }
+  engine::GameObject* CatchParent() const { return catchParent_.get(); }
 
   std::shared_ptr<engine::Material> moveMaterial;
   float catchUnitsRadius = 2;
@@ -52,9 +52,9 @@ class MoveHandAbility final : public Ability {
   // Over the hit, at the height the thing already has.
   static void MoveOver(engine::Transform& carried, const engine::Vector3& point);
 
-  engine::Ref<TouchMovableObject> movableObject;
-  std::vector<engine::Ref<Unit>> catchedUnits;
-  engine::Ref<engine::GameObject> catchParent;
+  engine::Ref<TouchMovableObject> movableObject_;
+  std::vector<engine::Ref<Unit>> catchedUnits_;
+  engine::Ref<engine::GameObject> catchParent_;
   std::vector<engine::Collider*> nearby_;  // reused by every grab
 };
 

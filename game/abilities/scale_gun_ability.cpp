@@ -12,8 +12,8 @@ FG_DEFINE_TYPE(ScaleGunAbility) {
 
 void ScaleGunAbility::MousePointDragMove() {
   Ability::MousePointDragMove();
-  hit = GetHitInPointFromMouse(abilityLayers);
-  const engine::Collider* target = hit.collider.get();
+  hit_ = GetHitInPointFromMouse(abilityLayers);
+  const engine::Collider* target = hit_.collider.get();
   if (target == nullptr || !CanUseAbility()) return;
   if (auto* scalable = target->gameObject().GetComponent<Scalable>())
     scalable->ChangeScale(scaleStrange);

@@ -18,10 +18,10 @@ FG_DEFINE_TYPE(SessionUI) {
 }
 
 void SessionUI::SpawnAbilityItems(AbilitiesController& controller) {
-  for (const engine::Ref<AbilityUIItem>& earlier : spawnedAbilityItems) {
+  for (const engine::Ref<AbilityUIItem>& earlier : spawnedAbilityItems_) {
     if (earlier) engine::DestroyImmediate(&earlier->gameObject());
   }
-  spawnedAbilityItems.clear();
+  spawnedAbilityItems_.clear();
   const std::vector<engine::Ref<Ability>>& abilities = controller.SpawnedAbilities();
   if (abilities.empty()) return;
   if (!abilityItemTemplate || !abilitiesContent) {
@@ -44,7 +44,7 @@ void SessionUI::SpawnAbilityItems(AbilitiesController& controller) {
       return;
     }
     item->SetAbility(*ability, controller);
-    spawnedAbilityItems.emplace_back(item);
+    spawnedAbilityItems_.emplace_back(item);
   }
 }
 

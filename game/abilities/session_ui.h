@@ -25,14 +25,14 @@ class SessionUI final : public engine::Behaviour {
   // order, at the end of the bar; a click on one selects its ability through `controller`.
   void SpawnAbilityItems(AbilitiesController& controller);
   const std::vector<engine::Ref<AbilityUIItem>>& SpawnedAbilityItems() const {
-    return spawnedAbilityItems;
+    return spawnedAbilityItems_;
   }
 
   engine::Ref<engine::Transform> abilitiesContent;
   std::shared_ptr<engine::Template> abilityItemTemplate;
 
  private:
-  std::vector<engine::Ref<AbilityUIItem>> spawnedAbilityItems;
+  std::vector<engine::Ref<AbilityUIItem>> spawnedAbilityItems_;
 };
 
 }  // namespace flockguard

@@ -16,16 +16,16 @@ FG_DEFINE_TYPE(TouchMovableObject) {
 }
 
 void TouchMovableObject::Start() {
-  rb = GetComponent<engine::Rigidbody>();
-  visual = GetComponent<ChangingVisualObject>();
-  if (!rb)
+  rb_ = GetComponent<engine::Rigidbody>();
+  visual_ = GetComponent<ChangingVisualObject>();
+  if (!rb_)
     engine::Log::Error("TouchMovableObject on '{}' has no Rigidbody on its object; it cannot fall",
                        gameObject().name());
   ApplyRestingBody();
 }
 
 void TouchMovableObject::OnDown() {
-  if (engine::Rigidbody* body = rb.get()) body->set_isKinematic(true);
+  if (engine::Rigidbody* body = rb_.get()) body->set_isKinematic(true);
   onTake.Invoke();
 }
 
@@ -35,7 +35,7 @@ void TouchMovableObject::OnUp() {
 }
 
 void TouchMovableObject::ApplyRestingBody() {
-  if (engine::Rigidbody* body = rb.get()) body->set_isKinematic(isKinematicAfter);
+  if (engine::Rigidbody* body = rb_.get()) body->set_isKinematic(isKinematicAfter);
 }
 
 }  // namespace flockguard

@@ -24,8 +24,8 @@ class TouchMovableObject final : public engine::Behaviour {
   void OnUp();
 
   // Taken when it starts.
-  engine::Rigidbody* Rb() const { return rb.get(); }
-  ChangingVisualObject* Visual() const { return visual.get(); }
+  engine::Rigidbody* Rb() const { return rb_.get(); }
+  ChangingVisualObject* Visual() const { return visual_.get(); }
 
   bool isKinematicAfter = false;
   engine::CallbackList onTake;
@@ -34,8 +34,8 @@ class TouchMovableObject final : public engine::Behaviour {
  private:
   void ApplyRestingBody();
 
-  engine::Ref<engine::Rigidbody> rb;
-  engine::Ref<ChangingVisualObject> visual;
+  engine::Ref<engine::Rigidbody> rb_;
+  engine::Ref<ChangingVisualObject> visual_;
 };
 
 }  // namespace flockguard

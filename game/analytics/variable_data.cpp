@@ -5,16 +5,16 @@
 namespace flockguard {
 
 FG_DEFINE_TYPE(VariableData) {
-  type.Field("Key", &VariableData::Key)
-      .Field("Type", &VariableData::Type)
-      .Field("MaxIntValue", &VariableData::MaxIntValue)
-      .Field("CurrentIntValue", &VariableData::CurrentIntValue)
-      .Field("AddIntValue", &VariableData::AddIntValue)
-      .Field("ReducedIntValue", &VariableData::ReducedIntValue)
-      .Field("MaxFloatValue", &VariableData::MaxFloatValue)
-      .Field("CurrentFloatValue", &VariableData::CurrentFloatValue)
-      .Field("AddFloatValue", &VariableData::AddFloatValue)
-      .Field("ReducedFloatValue", &VariableData::ReducedFloatValue);
+  type.Field("Key", &VariableData::key)
+      .Field("Type", &VariableData::type)
+      .Field("MaxIntValue", &VariableData::maxIntValue)
+      .Field("CurrentIntValue", &VariableData::currentIntValue)
+      .Field("AddIntValue", &VariableData::addIntValue)
+      .Field("ReducedIntValue", &VariableData::reducedIntValue)
+      .Field("MaxFloatValue", &VariableData::maxFloatValue)
+      .Field("CurrentFloatValue", &VariableData::currentFloatValue)
+      .Field("AddFloatValue", &VariableData::addFloatValue)
+      .Field("ReducedFloatValue", &VariableData::reducedFloatValue);
 }
 
 }  // namespace flockguard

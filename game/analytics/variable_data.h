@@ -14,21 +14,21 @@ enum class TrackingVariableType {
 FG_ENUM(TrackingVariableType, Int, Float)
 
 // The long-term statistics of one tracked variable, stored as it is declared. Only the fields of
-// its `Type` are in use; the others keep what they held.
+// its `type` are in use; the others keep what they held.
 struct VariableData {
   FG_RECORD(VariableData)
 
  public:
-  std::string Key;
-  TrackingVariableType Type = TrackingVariableType::Int;
-  int MaxIntValue = 0;
-  int CurrentIntValue = 0;
-  int AddIntValue = 0;
-  int ReducedIntValue = 0;
-  float MaxFloatValue = 0;
-  float CurrentFloatValue = 0;
-  float AddFloatValue = 0;
-  float ReducedFloatValue = 0;
+  std::string key;
+  TrackingVariableType type = TrackingVariableType::Int;
+  int maxIntValue = 0;
+  int currentIntValue = 0;
+  int addIntValue = 0;
+  int reducedIntValue = 0;
+  float maxFloatValue = 0;
+  float currentFloatValue = 0;
+  float addFloatValue = 0;
+  float reducedFloatValue = 0;
 };
 
 }  // namespace flockguard

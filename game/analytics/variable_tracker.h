@@ -20,7 +20,7 @@ class VariableTracker {
   static void UpdateValue(std::string_view key, float value);
 
   // Every variable touched in this run, by key.
-  static std::map<std::string, VariableData, std::less<>> Datas;
+  static std::map<std::string, VariableData, std::less<>> datas;
 
  private:
   // The variable from memory, else from the store, else a new one at zero.

@@ -37,11 +37,11 @@ FG_DEFINE_TYPE(CameraController) {
       .Field("startPoint", &CameraController::startPoint)
       .Field("cameraPoints", &CameraController::cameraPoints)
       .Field("rotateFollowSpeed", &CameraController::rotateFollowSpeed)
-      .Field("curCamera", &CameraController::curCamera)
-      .Field("curPoint", &CameraController::curPoint)
-      .Field("following", &CameraController::following)
+      .Field("curCamera", &CameraController::curCamera_)
+      .Field("curPoint", &CameraController::curPoint_)
+      .Field("following", &CameraController::following_)
       .Field("followingPoint", &CameraController::followingPoint)
-      .Field("canCentre", &CameraController::canCentre)
+      .Field("canCentre", &CameraController::canCentre_)
       .Method("TurnOnLookAt", &CameraController::TurnOnLookAt);
 }
 
@@ -52,17 +52,17 @@ void CameraController::Awake() {
 void CameraController::Start() {
   if (!followingPoint)
     followingPoint = &gameObject().world().CreateGameObject("Camera Follow").transform();
-  following.clear();
+  following_.clear();
 }
 
 void CameraController::Update() {
-  if (canCentre && curPoint && curPoint->FollowingForUnits()) LookAtCenter(rotateFollowSpeed);
+  if (canCentre_ && curPoint_ && curPoint_->FollowingForUnits()) LookAtCenter(rotateFollowSpeed);
 }
 
 void CameraController::OnDestroy() {
   // The camera may outlive the controller (or go first when the scene closes).
-  if (curCamera && engine::TweenManager::HasCurrent())
-    engine::Tweens::Kill(curCamera->gameObject(), false);
+  if (curCamera_ && engine::TweenManager::HasCurrent())
+    engine::Tweens::Kill(curCamera_->gameObject(), false);
 }
 
 void CameraController::SetupCamera() {
@@ -87,7 +87,7 @@ void CameraController::SetupCamera() {
   // The new camera is built before the old one goes, so a broken template keeps the old one.
   if (engine::GameObject* earlier = cameraObject_.get()) engine::DestroyImmediate(earlier);
   cameraObject_ = copy;
-  curCamera = camera;
+  curCamera_ = camera;
 }
 
 void CameraController::InitializeCamera() {
@@ -112,11 +112,11 @@ void CameraController::InitializeCamera() {
         name());
     return;
   }
-  if (!curCamera) {
+  if (!curCamera_) {
     engine::Log::Error("CameraController of '{}': no camera to place; SetupCamera first", name());
     return;
   }
-  engine::Camera& camera = *curCamera;
+  engine::Camera& camera = *curCamera_;
   engine::DOFieldOfView(camera, &FieldOfView, &SetFieldOfView, start->Fov(), 0);
   engine::DOMove(camera.transform(), start->MovePoint()->position(), 0);
   engine::DOLookAt(camera.transform(), start->RotatePoint()->position(), 0);
@@ -124,7 +124,7 @@ void CameraController::InitializeCamera() {
 }
 
 void CameraController::MoveToPoint(CameraPoint& toPoint) {
-  if (!curCamera) {
+  if (!curCamera_) {
     engine::Log::Error("CameraController of '{}': no camera to move to '{}'", name(),
                        toPoint.name());
     return;
@@ -133,20 +133,20 @@ void CameraController::MoveToPoint(CameraPoint& toPoint) {
     engine::Log::Error("CameraPoint '{}' needs both movePoint and rotatePoint", toPoint.name());
     return;
   }
-  canCentre = false;
-  if (toPoint.FollowingForUnits()) following.emplace_back(&toPoint.RotatePoint()->gameObject());
-  if (CameraPoint* previous = curPoint.get();
+  canCentre_ = false;
+  if (toPoint.FollowingForUnits()) following_.emplace_back(&toPoint.RotatePoint()->gameObject());
+  if (CameraPoint* previous = curPoint_.get();
       previous != nullptr && previous->FollowingForUnits() && previous->RotatePoint() != nullptr) {
     const engine::GameObject* look = &previous->RotatePoint()->gameObject();
-    auto found = std::find(following.begin(), following.end(), look);
-    if (found != following.end()) following.erase(found);
+    auto found = std::find(following_.begin(), following_.end(), look);
+    if (found != following_.end()) following_.erase(found);
   }
 
-  engine::Camera& camera = *curCamera;
+  engine::Camera& camera = *curCamera_;
   engine::DOFieldOfView(camera, &FieldOfView, &SetFieldOfView, toPoint.Fov(),
                         toPoint.FovDuration());
   engine::DOMove(camera.transform(), toPoint.MovePoint()->position(), toPoint.MoveTime());
-  curPoint = &toPoint;
+  curPoint_ = &toPoint;
 
   const float half = toPoint.MoveTime() * 0.5f;
   if (toPoint.FollowingForUnits()) StartRoutine(CentreRoutine(half));
@@ -155,22 +155,22 @@ void CameraController::MoveToPoint(CameraPoint& toPoint) {
 }
 
 void CameraController::TurnOnLookAt() {
-  CameraPoint* station = curPoint.get();
+  CameraPoint* station = curPoint_.get();
   if (station == nullptr) return;
   if (station->FollowingForUnits()) {
-    canCentre = true;
+    canCentre_ = true;
     return;
   }
-  if (!curCamera || station->RotatePoint() == nullptr) return;
-  engine::DOLookAt(curCamera->transform(), *station->RotatePoint(), station->RotateTime());
+  if (!curCamera_ || station->RotatePoint() == nullptr) return;
+  engine::DOLookAt(curCamera_->transform(), *station->RotatePoint(), station->RotateTime());
 }
 
 engine::Routine CameraController::CentreRoutine(float duration) {
   float remaining = duration;
   while (remaining > 0) {
-    if (!curCamera) co_return;
+    if (!curCamera_) co_return;
     const engine::Vector3 centre = GetCenterCamera();
-    const float distance = engine::Distance(centre, curCamera->transform().position());
+    const float distance = engine::Distance(centre, curCamera_->transform().position());
     LookAtCenter(distance / duration);
     remaining -= engine::Time::deltaTime();
     co_await engine::EndOfFrame{};
@@ -178,8 +178,8 @@ engine::Routine CameraController::CentreRoutine(float duration) {
 }
 
 void CameraController::LookAtCenter(float speed) {
-  if (!curCamera) return;
-  engine::Transform& eye = curCamera->transform();
+  if (!curCamera_) return;
+  engine::Transform& eye = curCamera_->transform();
   const engine::Vector3 centre = GetCenterCamera();
   const engine::Quaternion desired =
       engine::LookRotation(centre - eye.position(), engine::vec3::up);
@@ -190,14 +190,14 @@ void CameraController::LookAtCenter(float speed) {
 engine::Vector3 CameraController::GetCenterCamera() {
   // Objects destroyed while kept in frame are skipped.
   auto first = std::find_if(
-      following.begin(), following.end(),
+      following_.begin(), following_.end(),
       [](const engine::Ref<engine::GameObject>& entry) { return static_cast<bool>(entry); });
-  if (first == following.end()) return engine::vec3::zero;
+  if (first == following_.end()) return engine::vec3::zero;
   engine::Bounds box((*first)->transform().position(), engine::vec3::zero);
-  for (auto it = first; it != following.end(); ++it) {
+  for (auto it = first; it != following_.end(); ++it) {
     if (*it) box.Encapsulate((*it)->transform().position());
   }
-  const CameraPoint* station = curPoint.get();
+  const CameraPoint* station = curPoint_.get();
   const engine::Transform* look = station != nullptr ? station->RotatePoint() : nullptr;
   const engine::Vector3 centre(box.center.x, look != nullptr ? look->position().y : box.center.y,
                                box.center.z);

@@ -45,8 +45,8 @@ class CameraController final : public engine::Behaviour {
   // when nothing is kept in frame.
   engine::Vector3 GetCenterCamera();
 
-  engine::Camera* CurCamera() const { return curCamera.get(); }
-  std::vector<engine::Ref<engine::GameObject>>& Following() { return following; }
+  engine::Camera* CurCamera() const { return curCamera_.get(); }
+  std::vector<engine::Ref<engine::GameObject>>& Following() { return following_; }
 
   std::shared_ptr<engine::Template> cameraTemplate;
   engine::Ref<CameraPoint> startPoint;
@@ -58,11 +58,11 @@ class CameraController final : public engine::Behaviour {
  private:
   engine::Routine CentreRoutine(float duration);
 
-  engine::Ref<engine::Camera> curCamera;
-  engine::Ref<engine::GameObject> cameraObject_;  // root of the template copy holding curCamera
-  engine::Ref<CameraPoint> curPoint;
-  std::vector<engine::Ref<engine::GameObject>> following;
-  bool canCentre = false;
+  engine::Ref<engine::Camera> curCamera_;
+  engine::Ref<engine::GameObject> cameraObject_;  // root of the template copy holding curCamera_
+  engine::Ref<CameraPoint> curPoint_;
+  std::vector<engine::Ref<engine::GameObject>> following_;
+  bool canCentre_ = false;
   static inline engine::Ref<CameraController> instance_;
 };
 

@@ -8,22 +8,22 @@
 namespace flockguard {
 
 FG_DEFINE_TYPE(CameraFollower) {
-  type.Field("cameraController", &CameraFollower::cameraController);
+  type.Field("cameraController", &CameraFollower::cameraController_);
 }
 
 void CameraFollower::Start() {
-  cameraController = CameraController::Instance();
+  cameraController_ = CameraController::Instance();
 }
 
 void CameraFollower::OnBecameVisible() {
   // A body made during a frame can be seen before its Start runs.
-  if (!cameraController) Start();
-  if (cameraController) cameraController->Following().emplace_back(&gameObject());
+  if (!cameraController_) Start();
+  if (cameraController_) cameraController_->Following().emplace_back(&gameObject());
 }
 
 void CameraFollower::OnBecameInvisible() {
-  if (!cameraController) return;
-  auto& following = cameraController->Following();
+  if (!cameraController_) return;
+  auto& following = cameraController_->Following();
   auto found = std::find(following.begin(), following.end(), &gameObject());
   if (found != following.end()) following.erase(found);
 }

@@ -18,7 +18,7 @@ class CameraFollower final : public engine::Behaviour {
   void OnBecameInvisible() override;
 
  private:
-  engine::Ref<CameraController> cameraController;
+  engine::Ref<CameraController> cameraController_;
 };
 
 }  // namespace flockguard

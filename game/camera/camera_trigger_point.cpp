@@ -13,18 +13,18 @@ namespace flockguard {
 
 FG_DEFINE_TYPE(CameraTriggerPoint) {
   type.Field("isPlayerCollider", &CameraTriggerPoint::isPlayerCollider)
-      .Field("trigger", &CameraTriggerPoint::trigger)
-      .Field("point", &CameraTriggerPoint::point);
+      .Field("trigger", &CameraTriggerPoint::trigger_)
+      .Field("point", &CameraTriggerPoint::point_);
 }
 
 void CameraTriggerPoint::Start() {
-  trigger = GetComponent<engine::Collider>();
-  if (trigger) {
-    trigger->set_isTrigger(true);
+  trigger_ = GetComponent<engine::Collider>();
+  if (trigger_) {
+    trigger_->set_isTrigger(true);
   } else {
     engine::Log::Error("CameraTriggerPoint '{}' has no collider; no unit can enter it", name());
   }
-  if (!point) point = GetComponentInParent<CameraPoint>();
+  if (!point_) point_ = GetComponentInParent<CameraPoint>();
 }
 
 void CameraTriggerPoint::OnTriggerEnter(engine::Collider& other) {
@@ -32,15 +32,15 @@ void CameraTriggerPoint::OnTriggerEnter(engine::Collider& other) {
   Unit* unit = other.GetComponentInParent<Unit>();
   if (unit == nullptr) return;
   const bool allowed =
-      !isPlayerCollider || (unit->GetUnitInfo() != nullptr && unit->GetUnitInfo()->IsPlayerUnit);
+      !isPlayerCollider || (unit->GetUnitInfo() != nullptr && unit->GetUnitInfo()->isPlayerUnit);
   if (allowed) {
     CameraController* controller = CameraController::Instance();
     if (controller == nullptr) {
       engine::Log::Error("CameraTriggerPoint '{}': no level camera controller to move", name());
-    } else if (!point) {
+    } else if (!point_) {
       engine::Log::Error("CameraTriggerPoint '{}' has no station to send the camera to", name());
     } else {
-      controller->MoveToPoint(*point);
+      controller->MoveToPoint(*point_);
     }
   }
   // Used up by the first unit of any kind: later contacts of this step are not heard either.

@@ -20,14 +20,14 @@ class CameraTriggerPoint final : public engine::Behaviour {
   void Start() override;
   void OnTriggerEnter(engine::Collider& other) override;
 
-  CameraPoint* Point() const { return point.get(); }
-  void SetPoint(CameraPoint* station) { point = station; }
+  CameraPoint* Point() const { return point_.get(); }
+  void SetPoint(CameraPoint* station) { point_ = station; }
 
   bool isPlayerCollider = false;  // only player units may fire it
 
  private:
-  engine::Ref<engine::Collider> trigger;
-  engine::Ref<CameraPoint> point;
+  engine::Ref<engine::Collider> trigger_;
+  engine::Ref<CameraPoint> point_;
 };
 
 }  // namespace flockguard

@@ -9,17 +9,17 @@
 namespace flockguard {
 
 FG_DEFINE_TYPE(AutoDestroy) {
-  type.Field("_delay", &AutoDestroy::_delay);
+  type.Field("_delay", &AutoDestroy::delay);
 }
 
 void AutoDestroy::Start() {
-  float delay = _delay;
-  if (!std::isfinite(delay) || delay < 0) {
+  float seconds = delay;
+  if (!std::isfinite(seconds) || seconds < 0) {
     engine::Log::Warning("AutoDestroy on '{}': _delay {} is not a time; destroyed at once",
-                         gameObject().name(), delay);
-    delay = 0;
+                         gameObject().name(), seconds);
+    seconds = 0;
   }
-  engine::Destroy(&gameObject(), delay);
+  engine::Destroy(&gameObject(), seconds);
 }
 
 }  // namespace flockguard

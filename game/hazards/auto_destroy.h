@@ -4,7 +4,7 @@
 
 namespace flockguard {
 
-// Destroys its object `_delay` seconds of game time after it starts (for effects and hints that
+// Destroys its object `delay` seconds of game time after it starts (for effects and hints that
 // are made and forgotten).
 class AutoDestroy final : public engine::Behaviour {
   FG_REFLECTED(AutoDestroy, engine::Behaviour)
@@ -12,7 +12,7 @@ class AutoDestroy final : public engine::Behaviour {
  public:
   void Start() override;
 
-  float _delay = 0.4f;
+  float delay = 0.4f;
 };
 
 }  // namespace flockguard

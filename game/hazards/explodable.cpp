@@ -22,7 +22,7 @@ void Explodable::Start() {
   canExplodeByUnit_ = false;
   // The effect waits in the scene as the original of the copy left by the blast.
   if (engine::GameObject* effect = explosionEffect.get()) effect->SetActive(false);
-  rb = GetComponent<engine::Rigidbody>();
+  rb_ = GetComponent<engine::Rigidbody>();
 }
 
 void Explodable::OnCollisionEnter(const engine::Collision& collision) {

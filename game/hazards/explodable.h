@@ -36,7 +36,7 @@ class Explodable final : public engine::Behaviour, public IDestroyable {
   float explosionForce = 50;
 
  private:
-  engine::Ref<engine::Rigidbody> rb;
+  engine::Ref<engine::Rigidbody> rb_;
   bool isDestroy_ = false;
   bool exploded_ = false;
   bool canExplodeByUnit_ = false;

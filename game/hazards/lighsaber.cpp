@@ -16,95 +16,95 @@
 namespace flockguard {
 
 FG_DEFINE_TYPE(Lighsaber) {
-  type.Field("_tip", &Lighsaber::_tip)
-      .Field("_base", &Lighsaber::_base)
-      .Field("_meshParent", &Lighsaber::_meshParent)
-      .Field("_trailFrameLength", &Lighsaber::_trailFrameLength)
-      .Field("_forceAppliedToCut", &Lighsaber::_forceAppliedToCut);
+  type.Field("_tip", &Lighsaber::tip)
+      .Field("_base", &Lighsaber::base)
+      .Field("_meshParent", &Lighsaber::meshParent)
+      .Field("_trailFrameLength", &Lighsaber::trailFrameLength)
+      .Field("_forceAppliedToCut", &Lighsaber::forceAppliedToCut);
 }
 
 engine::Vector3 Lighsaber::TipPosition() const {
-  const engine::GameObject* tip = _tip.get();
-  return tip != nullptr ? tip->transform().position() : transform().position();
+  const engine::GameObject* object = tip.get();
+  return object != nullptr ? object->transform().position() : transform().position();
 }
 
 engine::Vector3 Lighsaber::BasePosition() const {
-  const engine::GameObject* base = _base.get();
-  return base != nullptr ? base->transform().position() : transform().position();
+  const engine::GameObject* object = base.get();
+  return object != nullptr ? object->transform().position() : transform().position();
 }
 
 void Lighsaber::Start() {
-  _mesh = std::make_shared<engine::Mesh>();
-  engine::GameObject* parent = _meshParent.get();
+  mesh_ = std::make_shared<engine::Mesh>();
+  engine::GameObject* parent = meshParent.get();
   if (engine::MeshFilter* filter =
           parent != nullptr ? parent->GetComponent<engine::MeshFilter>() : nullptr)
-    filter->set_mesh(_mesh);
+    filter->set_mesh(mesh_);
   else
     engine::Log::Warning("Lighsaber '{}': _meshParent has no MeshFilter, the trail is not shown",
                          name());
-  if (_tip.get() == nullptr || _base.get() == nullptr)
+  if (tip.get() == nullptr || base.get() == nullptr)
     engine::Log::Error("Lighsaber '{}': _tip and _base must both be set", name());
-  if (_trailFrameLength < 1) {
+  if (trailFrameLength < 1) {
     engine::Log::Error("Lighsaber '{}': _trailFrameLength {} must be at least 1; no trail", name(),
-                       _trailFrameLength);
+                       trailFrameLength);
   } else {
-    const auto length = static_cast<std::size_t>(_trailFrameLength) * NUM_VERTICES;
-    _vertices.assign(length, engine::vec3::zero);
-    _triangles.assign(length, 0);
+    const auto length = static_cast<std::size_t>(trailFrameLength) * NUM_VERTICES;
+    vertices_.assign(length, engine::vec3::zero);
+    triangles_.assign(length, 0);
   }
-  _previousTipPosition = TipPosition();
-  _previousBasePosition = BasePosition();
+  previousTipPosition_ = TipPosition();
+  previousBasePosition_ = BasePosition();
 }
 
 void Lighsaber::LateUpdate() {
-  if (_vertices.empty()) return;
-  if (_frameCount == _vertices.size()) _frameCount = 0;
+  if (vertices_.empty()) return;
+  if (frameCount_ == vertices_.size()) frameCount_ = 0;
 
-  const engine::Vector3 tip = TipPosition();
-  const engine::Vector3 base = BasePosition();
-  const engine::Vector3 previousTip = _previousTipPosition;
-  const engine::Vector3 previousBase = _previousBasePosition;
-  const engine::Vector3 quad[NUM_VERTICES] = {base,         tip,         previousTip,  base,
-                                              previousTip,  tip,         previousTip,  base,
-                                              previousBase, previousTip, previousBase, base};
+  const engine::Vector3 currentTip = TipPosition();
+  const engine::Vector3 currentBase = BasePosition();
+  const engine::Vector3 previousTip = previousTipPosition_;
+  const engine::Vector3 previousBase = previousBasePosition_;
+  const engine::Vector3 quad[NUM_VERTICES] = {currentBase,  currentTip,  previousTip,  currentBase,
+                                              previousTip,  currentTip,  previousTip,  currentBase,
+                                              previousBase, previousTip, previousBase, currentBase};
   for (std::size_t i = 0; i < NUM_VERTICES; ++i) {
-    _vertices[_frameCount + i] = quad[i];
-    _triangles[_frameCount + i] = static_cast<int>(_frameCount + i);
+    vertices_[frameCount_ + i] = quad[i];
+    triangles_[frameCount_ + i] = static_cast<int>(frameCount_ + i);
   }
-  _mesh->set_vertices(_vertices);
-  _mesh->set_triangles(_triangles);
+  mesh_->set_vertices(vertices_);
+  mesh_->set_triangles(triangles_);
 
-  _previousTipPosition = tip;
-  _previousBasePosition = base;
-  _frameCount += NUM_VERTICES;
+  previousTipPosition_ = currentTip;
+  previousBasePosition_ = currentBase;
+  frameCount_ += NUM_VERTICES;
 }
 
 void Lighsaber::OnTriggerEnter(engine::Collider& other) {
   if (other.gameObject().GetComponent<Sliceable>() == nullptr) return;
-  _triggerEnterTipPosition = TipPosition();
-  _triggerEnterBasePosition = BasePosition();
+  triggerEnterTipPosition_ = TipPosition();
+  triggerEnterBasePosition_ = BasePosition();
 }
 
 void Lighsaber::OnTriggerExit(engine::Collider& other) {
   engine::GameObject& cut = other.gameObject();
   if (cut.GetComponent<Sliceable>() == nullptr) return;
-  _triggerExitTipPosition = TipPosition();
+  triggerExitTipPosition_ = TipPosition();
 
   // The plane the blade swept between entering and leaving, in the object's own coordinates.
   const engine::Vector3 sweptNormal =
-      engine::Normalized(engine::Cross(_triggerExitTipPosition - _triggerEnterTipPosition,
-                                       _triggerExitTipPosition - _triggerEnterBasePosition));
+      engine::Normalized(engine::Cross(triggerExitTipPosition_ - triggerEnterTipPosition_,
+                                       triggerExitTipPosition_ - triggerEnterBasePosition_));
   const engine::Transform& own = cut.transform();
   const engine::Vector3 normal = engine::Normalized(
       engine::Vector3(glm::transpose(own.localToWorldMatrix()) * engine::Vector4(sweptNormal, 0)));
-  const engine::Vector3 point = own.InverseTransformPoint(_triggerEnterTipPosition);
+  const engine::Vector3 point = own.InverseTransformPoint(triggerEnterTipPosition_);
   engine::Plane plane(normal, point);
   if (engine::Dot(normal, engine::vec3::up) < 0) plane = plane.flipped();
 
   const auto pieces = Slicer::Slice(plane, cut);
   engine::Destroy(&cut);
   if (auto* body = pieces[1]->GetComponent<engine::Rigidbody>())
-    body->AddForce(normal + engine::vec3::up * _forceAppliedToCut, engine::ForceMode::Impulse);
+    body->AddForce(normal + engine::vec3::up * forceAppliedToCut, engine::ForceMode::Impulse);
 }
 
 }  // namespace flockguard

@@ -27,27 +27,27 @@ class Lighsaber final : public engine::Behaviour {
   void OnTriggerEnter(engine::Collider& other) override;
   void OnTriggerExit(engine::Collider& other) override;
 
-  const std::shared_ptr<engine::Mesh>& trailMesh() const { return _mesh; }
+  const std::shared_ptr<engine::Mesh>& trailMesh() const { return mesh_; }
 
-  engine::Ref<engine::GameObject> _tip;
-  engine::Ref<engine::GameObject> _base;
-  engine::Ref<engine::GameObject> _meshParent;
-  int _trailFrameLength = 3;
-  float _forceAppliedToCut = 3;
+  engine::Ref<engine::GameObject> tip;
+  engine::Ref<engine::GameObject> base;
+  engine::Ref<engine::GameObject> meshParent;
+  int trailFrameLength = 3;
+  float forceAppliedToCut = 3;
 
  private:
   engine::Vector3 TipPosition() const;
   engine::Vector3 BasePosition() const;
 
-  std::shared_ptr<engine::Mesh> _mesh;
-  std::vector<engine::Vector3> _vertices;
-  std::vector<int> _triangles;
-  std::size_t _frameCount = 0;
-  engine::Vector3 _previousTipPosition{0, 0, 0};
-  engine::Vector3 _previousBasePosition{0, 0, 0};
-  engine::Vector3 _triggerEnterTipPosition{0, 0, 0};
-  engine::Vector3 _triggerEnterBasePosition{0, 0, 0};
-  engine::Vector3 _triggerExitTipPosition{0, 0, 0};
+  std::shared_ptr<engine::Mesh> mesh_;
+  std::vector<engine::Vector3> vertices_;
+  std::vector<int> triangles_;
+  std::size_t frameCount_ = 0;
+  engine::Vector3 previousTipPosition_{0, 0, 0};
+  engine::Vector3 previousBasePosition_{0, 0, 0};
+  engine::Vector3 triggerEnterTipPosition_{0, 0, 0};
+  engine::Vector3 triggerEnterBasePosition_{0, 0, 0};
+  engine::Vector3 triggerExitTipPosition_{0, 0, 0};
 };
 
 }  // namespace flockguard

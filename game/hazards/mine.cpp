@@ -17,16 +17,16 @@ FG_DEFINE_TYPE(Mine) {
       .Field("explosionRadius", &Mine::explosionRadius)
       .Field("explosionForce", &Mine::explosionForce)
       .Field("render", &Mine::render)
-      .Field("Activate", &Mine::Activate)
+      .Field("Activate", &Mine::activate)
       .Method("SetActivateVisual", &Mine::SetActivateVisual);
 }
 
 void Mine::OnTriggerEnter(engine::Collider& other) {
-  if (!Activate) return;
+  if (!activate) return;
   const Unit* unit = other.GetComponent<Unit>();
   if (unit == nullptr || unit->IsPlayerUnit()) return;
   // Several units may step in within one physics step: the mine goes off once.
-  Activate = false;
+  activate = false;
   Explosion{explosionRadius, explosionForce, explosionLayer}.Detonate(gameObject(),
                                                                       explosionEffect.get());
 }

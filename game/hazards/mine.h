@@ -29,7 +29,7 @@ class Mine final : public engine::Behaviour {
   float explosionRadius = 1;
   float explosionForce = 15;
   engine::Ref<engine::Renderer> render;
-  bool Activate = false;
+  bool activate = false;
 };
 
 }  // namespace flockguard

@@ -20,12 +20,12 @@ FG_DEFINE_TYPE(LevelProgressBar) {
 void LevelProgressBar::InitSettings() {
   if (!progressBarSettings) return;
   const int level = engine::SceneManager::GetActiveScene().buildIndex();
-  const auto& items = progressBarSettings->ProgressBarItems;
+  const auto& items = progressBarSettings->progressBarItems;
   for (std::size_t i = 0; i < items.size(); ++i) {
     const LevelProgressBarItem& item = items[i];
-    if (level < item.LevelIndexFrom || level > item.LevelIndexTo) continue;
-    if (levelFromImg) levelFromImg->sprite = item.LevelPictureFrom;
-    if (levelToImg) levelToImg->sprite = item.LevelPictureTo;
+    if (level < item.levelIndexFrom || level > item.levelIndexTo) continue;
+    if (levelFromImg) levelFromImg->sprite = item.levelPictureFrom;
+    if (levelToImg) levelToImg->sprite = item.levelPictureTo;
     const int stretch = static_cast<int>(i);
     SetPoints(level <= levelsInBar ? level - 1 : level - 1 - levelsInBar * stretch);
     return;

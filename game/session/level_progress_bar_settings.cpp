@@ -6,14 +6,14 @@
 namespace flockguard {
 
 FG_DEFINE_TYPE(LevelProgressBarItem) {
-  type.Field("LevelIndexFrom", &LevelProgressBarItem::LevelIndexFrom)
-      .Field("LevelIndexTo", &LevelProgressBarItem::LevelIndexTo)
-      .Field("LevelPictureFrom", &LevelProgressBarItem::LevelPictureFrom)
-      .Field("LevelPictureTo", &LevelProgressBarItem::LevelPictureTo);
+  type.Field("LevelIndexFrom", &LevelProgressBarItem::levelIndexFrom)
+      .Field("LevelIndexTo", &LevelProgressBarItem::levelIndexTo)
+      .Field("LevelPictureFrom", &LevelProgressBarItem::levelPictureFrom)
+      .Field("LevelPictureTo", &LevelProgressBarItem::levelPictureTo);
 }
 
 FG_DEFINE_TYPE(LevelProgressBarSettings) {
-  type.Field("ProgressBarItems", &LevelProgressBarSettings::ProgressBarItems);
+  type.Field("ProgressBarItems", &LevelProgressBarSettings::progressBarItems);
 }
 
 }  // namespace flockguard

@@ -16,10 +16,10 @@ namespace flockguard {
 struct LevelProgressBarItem {
   FG_RECORD(LevelProgressBarItem)
 
-  int LevelIndexFrom = 1;
-  int LevelIndexTo = 5;
-  std::shared_ptr<engine::Sprite> LevelPictureFrom;
-  std::shared_ptr<engine::Sprite> LevelPictureTo;
+  int levelIndexFrom = 1;
+  int levelIndexTo = 5;
+  std::shared_ptr<engine::Sprite> levelPictureFrom;
+  std::shared_ptr<engine::Sprite> levelPictureTo;
 };
 
 // The stretches of the level progress bar; item i is meant to cover levels 5i + 1 to 5i + 5.
@@ -27,7 +27,7 @@ class LevelProgressBarSettings final : public engine::Asset {
   FG_REFLECTED(LevelProgressBarSettings, engine::Asset)
 
  public:
-  std::vector<LevelProgressBarItem> ProgressBarItems;
+  std::vector<LevelProgressBarItem> progressBarItems;
 };
 
 }  // namespace flockguard

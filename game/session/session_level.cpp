@@ -23,9 +23,9 @@ FG_DEFINE_TYPE(SessionLevel) {
 }
 
 void SessionLevel::InitLevel() {
-  shakerObjects.clear();
+  shakerObjects_.clear();
   for (ChangingVisualObject* visual : engine::FindObjectsOfType<ChangingVisualObject>())
-    shakerObjects.emplace_back(visual);
+    shakerObjects_.emplace_back(visual);
 }
 
 void SessionLevel::SpawnSample() {

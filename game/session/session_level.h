@@ -30,14 +30,14 @@ class SessionLevel final : public engine::Behaviour {
   void LoadSavedLevel();
 
   const std::vector<engine::Ref<ChangingVisualObject>>& VisualObjects() const {
-    return shakerObjects;
+    return shakerObjects_;
   }
 
   std::shared_ptr<engine::Template> levelSample;
   engine::Ref<engine::GameObject> gameContent;
 
  private:
-  std::vector<engine::Ref<ChangingVisualObject>> shakerObjects;
+  std::vector<engine::Ref<ChangingVisualObject>> shakerObjects_;
 };
 
 }  // namespace flockguard

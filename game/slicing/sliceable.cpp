@@ -6,11 +6,11 @@ namespace flockguard {
 
 FG_DEFINE_TYPE(Sliceable) {
   type.Field("onSlice", &Sliceable::onSlice)
-      .Field("_isSolid", &Sliceable::_isSolid)
-      .Field("_reverseWindTriangles", &Sliceable::_reverseWindTriangles)
-      .Field("_useGravity", &Sliceable::_useGravity)
-      .Field("_shareVertices", &Sliceable::_shareVertices)
-      .Field("_smoothVertices", &Sliceable::_smoothVertices);
+      .Field("_isSolid", &Sliceable::isSolid_)
+      .Field("_reverseWindTriangles", &Sliceable::reverseWindTriangles_)
+      .Field("_useGravity", &Sliceable::useGravity_)
+      .Field("_shareVertices", &Sliceable::shareVertices_)
+      .Field("_smoothVertices", &Sliceable::smoothVertices_);
 }
 
 }  // namespace flockguard

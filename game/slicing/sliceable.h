@@ -10,26 +10,26 @@ class Sliceable final : public engine::Behaviour {
   FG_REFLECTED(Sliceable, engine::Behaviour)
 
  public:
-  bool IsSolid() const { return _isSolid; }
-  void set_IsSolid(bool solid) { _isSolid = solid; }
-  bool ReverseWireTriangles() const { return _reverseWindTriangles; }
-  void set_ReverseWireTriangles(bool reverse) { _reverseWindTriangles = reverse; }
-  bool UseGravity() const { return _useGravity; }
-  void set_UseGravity(bool useGravity) { _useGravity = useGravity; }
-  bool ShareVertices() const { return _shareVertices; }
-  void set_ShareVertices(bool share) { _shareVertices = share; }
-  bool SmoothVertices() const { return _smoothVertices; }
-  void set_SmoothVertices(bool smooth) { _smoothVertices = smooth; }
+  bool IsSolid() const { return isSolid_; }
+  void set_IsSolid(bool solid) { isSolid_ = solid; }
+  bool ReverseWireTriangles() const { return reverseWindTriangles_; }
+  void set_ReverseWireTriangles(bool reverse) { reverseWindTriangles_ = reverse; }
+  bool UseGravity() const { return useGravity_; }
+  void set_UseGravity(bool useGravity) { useGravity_ = useGravity; }
+  bool ShareVertices() const { return shareVertices_; }
+  void set_ShareVertices(bool share) { shareVertices_ = share; }
+  bool SmoothVertices() const { return smoothVertices_; }
+  void set_SmoothVertices(bool smooth) { smoothVertices_ = smooth; }
 
   // Raised at the start of every cut of this object.
   engine::CallbackList onSlice;
 
  private:
-  bool _isSolid = true;
-  bool _reverseWindTriangles = false;
-  bool _useGravity = false;
-  bool _shareVertices = false;
-  bool _smoothVertices = false;
+  bool isSolid_ = true;
+  bool reverseWindTriangles_ = false;
+  bool useGravity_ = false;
+  bool shareVertices_ = false;
+  bool smoothVertices_ = false;
 };
 
 }  // namespace flockguard

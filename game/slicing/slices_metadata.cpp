@@ -58,22 +58,22 @@ struct IndexedSearch {
 SlicesMetadata::SlicesMetadata(const engine::Plane& plane, std::shared_ptr<const engine::Mesh> mesh,
                                bool isSolid, bool createReverseTriangleWindings, bool shareVertices,
                                bool smoothVertices)
-    : _plane(plane), _mesh(std::move(mesh)) {
-  if (_mesh != nullptr)
-    _cut = CutMesh<IndexedSearch>(_plane, *_mesh, isSolid, createReverseTriangleWindings,
+    : plane_(plane), mesh_(std::move(mesh)) {
+  if (mesh_ != nullptr)
+    cut_ = CutMesh<IndexedSearch>(plane_, *mesh_, isSolid, createReverseTriangleWindings,
                                   shareVertices, smoothVertices);
 }
 
 SlicesMetadata::SlicesMetadata(const engine::Plane& plane, std::shared_ptr<const engine::Mesh> mesh,
                                MeshCut cut)
-    : _plane(plane), _mesh(std::move(mesh)), _cut(std::move(cut)) {}
+    : plane_(plane), mesh_(std::move(mesh)), cut_(std::move(cut)) {}
 
 std::shared_ptr<engine::Mesh> SlicesMetadata::PositiveSideMesh() {
-  return Refill(_positiveSideMesh, _cut.positive);
+  return Refill(positiveSideMesh_, cut_.positive);
 }
 
 std::shared_ptr<engine::Mesh> SlicesMetadata::NegativeSideMesh() {
-  return Refill(_negativeSideMesh, _cut.negative);
+  return Refill(negativeSideMesh_, cut_.negative);
 }
 
 std::shared_ptr<engine::Mesh> SlicesMetadata::Refill(std::shared_ptr<engine::Mesh>& mesh,

@@ -43,22 +43,22 @@ class SlicesMetadata {
   std::shared_ptr<engine::Mesh> NegativeSideMesh();
 
   const SlicedSide& side(MeshSide which) const {
-    return which == MeshSide::Positive ? _cut.positive : _cut.negative;
+    return which == MeshSide::Positive ? cut_.positive : cut_.negative;
   }
   // Where split triangles crossed the plane, two per triangle.
-  const std::vector<engine::Vector3>& pointsAlongPlane() const { return _cut.pointsAlongPlane; }
-  const engine::Plane& plane() const { return _plane; }
-  const std::shared_ptr<const engine::Mesh>& mesh() const { return _mesh; }
+  const std::vector<engine::Vector3>& pointsAlongPlane() const { return cut_.pointsAlongPlane; }
+  const engine::Plane& plane() const { return plane_; }
+  const std::shared_ptr<const engine::Mesh>& mesh() const { return mesh_; }
 
  private:
   static std::shared_ptr<engine::Mesh> Refill(std::shared_ptr<engine::Mesh>& mesh,
                                               const SlicedSide& side);
 
-  engine::Plane _plane;
-  std::shared_ptr<const engine::Mesh> _mesh;
-  MeshCut _cut;
-  std::shared_ptr<engine::Mesh> _positiveSideMesh;
-  std::shared_ptr<engine::Mesh> _negativeSideMesh;
+  engine::Plane plane_;
+  std::shared_ptr<const engine::Mesh> mesh_;
+  MeshCut cut_;
+  std::shared_ptr<engine::Mesh> positiveSideMesh_;
+  std::shared_ptr<engine::Mesh> negativeSideMesh_;
 };
 
 }  // namespace flockguard

@@ -28,23 +28,23 @@ const int TutorialFinger::CLICK_HASH = engine::Animator::StringToHash("Tutorial 
 
 FG_DEFINE_TYPE(TutorialFinger) {
   type.Field("canvas", &TutorialFinger::canvas)
-      .Field("_anim", &TutorialFinger::_anim)
-      .Field("_rect", &TutorialFinger::_rect)
+      .Field("_anim", &TutorialFinger::anim)
+      .Field("_rect", &TutorialFinger::rect)
       .Field("timeBetweenShows", &TutorialFinger::timeBetweenShows)
       .Field("canShow", &TutorialFinger::canShow)
       .Method("Show", &TutorialFinger::Show);
 }
 
 void TutorialFinger::Start() {
-  const engine::Animator* anim = _anim.get();
-  if (anim == nullptr) return;
+  const engine::Animator* animator = anim.get();
+  if (animator == nullptr) return;
   // Hiding our own object would stop the finger for good.
-  if (IsSelfOrAncestor(anim->transform(), transform())) {
+  if (IsSelfOrAncestor(animator->transform(), transform())) {
     engine::Log::Error(
         "TutorialFinger '{}': _anim is on '{}', which holds the finger itself; put the finger "
         "on an object of its own",
-        name(), anim->gameObject().name());
-    _anim = nullptr;
+        name(), animator->gameObject().name());
+    anim = nullptr;
     return;
   }
   SetFingerShown(false);
@@ -74,7 +74,7 @@ void TutorialFinger::OnDisable() {
 
 void TutorialFinger::Show() {
   const engine::Canvas* onCanvas = canvas.get();
-  engine::RectTransform* finger = _rect.get();
+  engine::RectTransform* finger = rect.get();
   const engine::RectTransform* canvasRect =
       onCanvas != nullptr ? onCanvas->GetComponent<engine::RectTransform>() : nullptr;
   if (canvasRect == nullptr || finger == nullptr) {
@@ -85,11 +85,11 @@ void TutorialFinger::Show() {
     engine::RectTransformUtility::SetPivotScreenPoint(
         *finger, engine::RectTransformUtility::LocalPointToScreenPoint(*canvasRect, *local));
   }
-  if (engine::Animator* anim = _anim.get()) anim->Play(CLICK_HASH, 0, 0);
+  if (engine::Animator* animator = anim.get()) animator->Play(CLICK_HASH, 0, 0);
 }
 
 void TutorialFinger::SetFingerShown(bool shown) const {
-  if (const engine::Animator* anim = _anim.get()) anim->gameObject().SetActive(shown);
+  if (const engine::Animator* animator = anim.get()) animator->gameObject().SetActive(shown);
 }
 
 void TutorialFinger::EndRest() {

@@ -29,8 +29,8 @@ class TutorialFinger final : public engine::Behaviour {
   void Show();
 
   engine::Ref<engine::Canvas> canvas;
-  engine::Ref<engine::Animator> _anim;
-  engine::Ref<engine::RectTransform> _rect;
+  engine::Ref<engine::Animator> anim;
+  engine::Ref<engine::RectTransform> rect;
   float timeBetweenShows = 0.8f;
   bool canShow = true;
 

@@ -20,15 +20,15 @@ void PathController::Awake() {
   if (PathController* previous = instance_.get(); previous != nullptr && previous != this)
     engine::Destroy(previous);
   instance_ = this;
-  pathCreator = GetComponent<PathCreator>();
+  pathCreator_ = GetComponent<PathCreator>();
 }
 
 PathCreator* PathController::GetPathCreator() const {
-  return pathCreator.get();
+  return pathCreator_.get();
 }
 
 engine::Transform* PathController::GetNearestPoint(const engine::Vector3& from) const {
-  const PathCreator* creator = pathCreator.get();
+  const PathCreator* creator = pathCreator_.get();
   if (creator == nullptr) return nullptr;
   engine::Transform* nearest = nullptr;
   float nearestDistance = std::numeric_limits<float>::infinity();
@@ -45,7 +45,7 @@ engine::Transform* PathController::GetNearestPoint(const engine::Vector3& from) 
 }
 
 engine::Transform* PathController::GetNextPoint(const engine::Transform* current) const {
-  const PathCreator* creator = pathCreator.get();
+  const PathCreator* creator = pathCreator_.get();
   if (creator == nullptr) return nullptr;
   const auto& points = creator->PathPoints();
   std::size_t next = 0;

@@ -34,7 +34,7 @@ class PathController final : public engine::Behaviour {
   float offsetPath = 2;
 
  private:
-  engine::Ref<PathCreator> pathCreator;
+  engine::Ref<PathCreator> pathCreator_;
   static inline engine::Ref<PathController> instance_;
 };
 

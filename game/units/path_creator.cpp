@@ -13,8 +13,8 @@
 namespace flockguard {
 
 FG_DEFINE_TYPE(PathCreator) {
-  type.Field("pathPoints", &PathCreator::pathPoints)
-      .Field("pathLines", &PathCreator::pathLines)
+  type.Field("pathPoints", &PathCreator::pathPoints_)
+      .Field("pathLines", &PathCreator::pathLines_)
       .Field("pathContent", &PathCreator::pathContent)
       .Field("pathPointTemplate", &PathCreator::pathPointTemplate)
       .Field("pathLineTemplate", &PathCreator::pathLineTemplate)
@@ -34,15 +34,15 @@ void PathCreator::CreateNewPath() {
   }
   ClearPath();
   ClearLines();
-  if (engine::Transform* point = MakePoint(1)) pathPoints.emplace_back(point);
+  if (engine::Transform* point = MakePoint(1)) pathPoints_.emplace_back(point);
 }
 
 void PathCreator::AddNewPathPoint() {
-  if (pathPoints.empty()) {
+  if (pathPoints_.empty()) {
     CreateNewPath();
     return;
   }
-  if (engine::Transform* point = MakePoint(pathPoints.size() + 1)) pathPoints.emplace_back(point);
+  if (engine::Transform* point = MakePoint(pathPoints_.size() + 1)) pathPoints_.emplace_back(point);
 }
 
 void PathCreator::FillLines() {
@@ -51,10 +51,10 @@ void PathCreator::FillLines() {
                        name());
     return;
   }
-  if (!pathLines.empty()) ClearLines();
-  for (std::size_t i = 0; i + 1 < pathPoints.size(); ++i) {
-    engine::Transform* from = pathPoints[i].get();
-    const engine::Transform* to = pathPoints[i + 1].get();
+  if (!pathLines_.empty()) ClearLines();
+  for (std::size_t i = 0; i + 1 < pathPoints_.size(); ++i) {
+    engine::Transform* from = pathPoints_[i].get();
+    const engine::Transform* to = pathPoints_[i + 1].get();
     if (from == nullptr || to == nullptr) {
       engine::Log::Warning("PathCreator '{}': path point {} or {} is gone; no line between them",
                            name(), i + 1, i + 2);
@@ -70,30 +70,30 @@ void PathCreator::FillLines() {
       return;
     }
     line->SetPositions({from->position(), to->position()});
-    pathLines.emplace_back(line);
+    pathLines_.emplace_back(line);
   }
 }
 
 void PathCreator::ClearPath() {
-  for (const engine::Ref<engine::Transform>& point : pathPoints) {
+  for (const engine::Ref<engine::Transform>& point : pathPoints_) {
     if (engine::Transform* alive = point.get()) engine::DestroyImmediate(&alive->gameObject());
   }
-  pathPoints.clear();
+  pathPoints_.clear();
   ClearLines();
 }
 
 void PathCreator::ClearLines() {
-  for (const engine::Ref<engine::LineRenderer>& line : pathLines) {
+  for (const engine::Ref<engine::LineRenderer>& line : pathLines_) {
     if (engine::LineRenderer* alive = line.get()) engine::DestroyImmediate(&alive->gameObject());
   }
-  pathLines.clear();
+  pathLines_.clear();
 }
 
 void PathCreator::RemoveLastPoint() {
-  if (pathPoints.size() < 2) return;
-  if (engine::Transform* last = pathPoints.back().get())
+  if (pathPoints_.size() < 2) return;
+  if (engine::Transform* last = pathPoints_.back().get())
     engine::DestroyImmediate(&last->gameObject());
-  pathPoints.pop_back();
+  pathPoints_.pop_back();
 }
 
 engine::Transform* PathCreator::MakePoint(std::size_t number) {

@@ -20,8 +20,8 @@ class PathCreator final : public engine::Behaviour {
   FG_REFLECTED(PathCreator, engine::Behaviour)
 
  public:
-  const std::vector<engine::Ref<engine::Transform>>& PathPoints() const { return pathPoints; }
-  const std::vector<engine::Ref<engine::LineRenderer>>& PathLines() const { return pathLines; }
+  const std::vector<engine::Ref<engine::Transform>>& PathPoints() const { return pathPoints_; }
+  const std::vector<engine::Ref<engine::LineRenderer>>& PathLines() const { return pathLines_; }
 
   // Replaces the path with a single new point.
   void CreateNewPath();
@@ -41,8 +41,8 @@ class PathCreator final : public engine::Behaviour {
   // Null, with the problem logged, when the template is missing or cannot be built.
   engine::Transform* MakePoint(std::size_t number);
 
-  std::vector<engine::Ref<engine::Transform>> pathPoints;
-  std::vector<engine::Ref<engine::LineRenderer>> pathLines;
+  std::vector<engine::Ref<engine::Transform>> pathPoints_;
+  std::vector<engine::Ref<engine::LineRenderer>> pathLines_;
 };
 
 }  // namespace flockguard

@@ -18,12 +18,12 @@ void SessionUnits::Awake() {
 
 void SessionUnits::SetPlayerUnit(Unit& unit) {
   const auto known =
-      std::find_if(playerUnits.begin(), playerUnits.end(),
+      std::find_if(playerUnits_.begin(), playerUnits_.end(),
                    [&unit](const engine::Ref<Unit>& entry) { return entry == &unit; });
-  if (known != playerUnits.end()) {
-    if (!unit.IsPlayerUnit() || unit.IsDestroy()) playerUnits.erase(known);
+  if (known != playerUnits_.end()) {
+    if (!unit.IsPlayerUnit() || unit.IsDestroy()) playerUnits_.erase(known);
   } else if (unit.IsPlayerUnit()) {
-    playerUnits.emplace_back(&unit);
+    playerUnits_.emplace_back(&unit);
     const engine::Ref<SessionUnits> self(this);
     unit.onDie.AddListener([self](const engine::Argument&) {
       if (self) self->UpdatePlayerUnitsList();
@@ -35,10 +35,10 @@ void SessionUnits::SetPlayerUnit(Unit& unit) {
 void SessionUnits::UpdatePlayerUnitsList() {
   // The change is announced after every entry looked at, so listeners may see the list shrink
   // step by step; an index walk survives them changing it meanwhile.
-  for (std::size_t i = 0; i < playerUnits.size();) {
-    const Unit* unit = playerUnits[i].get();
+  for (std::size_t i = 0; i < playerUnits_.size();) {
+    const Unit* unit = playerUnits_[i].get();
     if (unit == nullptr || unit->IsDestroy()) {
-      playerUnits.erase(playerUnits.begin() + static_cast<std::ptrdiff_t>(i));
+      playerUnits_.erase(playerUnits_.begin() + static_cast<std::ptrdiff_t>(i));
     } else {
       ++i;
     }

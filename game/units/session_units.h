@@ -22,14 +22,14 @@ class SessionUnits final : public engine::Behaviour {
   void Awake() override;
 
   void SetPlayerUnit(Unit& unit);
-  const std::vector<engine::Ref<Unit>>& PlayerUnits() const { return playerUnits; }
+  const std::vector<engine::Ref<Unit>>& PlayerUnits() const { return playerUnits_; }
 
   engine::CallbackList onPlayerUnitsChange;
 
  private:
   void UpdatePlayerUnitsList();
 
-  std::vector<engine::Ref<Unit>> playerUnits;
+  std::vector<engine::Ref<Unit>> playerUnits_;
   static inline engine::Ref<SessionUnits> instance_;
 };
 

@@ -34,7 +34,7 @@ void Spawner::SpawnUnits() {
   if (isEmpty) return;
   StartRoutine(Spawn());
   isEmpty = true;
-  if (OnSpawnStarted) OnSpawnStarted();
+  if (onSpawnStarted) onSpawnStarted();
 }
 
 engine::Routine Spawner::Spawn() {
@@ -42,7 +42,7 @@ engine::Routine Spawner::Spawn() {
   if (engine::Animator* door = anim.get()) door->SetTrigger("Open");
   // By index: the list may be edited while the routine waits.
   for (std::size_t i = 0; i < unitsForSpawn.size(); ++i) {
-    for (int made = 0; i < unitsForSpawn.size() && made < unitsForSpawn[i].UnitAmount; ++made) {
+    for (int made = 0; i < unitsForSpawn.size() && made < unitsForSpawn[i].unitAmount; ++made) {
       co_await engine::WaitSeconds{engine::Random::Current().Range(minSpawnDelay, maxSpawnDelay)};
       if (i < unitsForSpawn.size()) SpawnOne(unitsForSpawn[i], i);
     }
@@ -53,14 +53,14 @@ void Spawner::SpawnOne(const UnitForSpawn& entry, std::size_t index) {
   engine::Random& random = engine::Random::Current();
   const float offsetX = random.Range(minSpawnOffset, maxSpawnOffset);
   const float offsetZ = random.Range(minSpawnOffset, maxSpawnOffset);
-  if (!entry.Unit) {
+  if (!entry.unit) {
     engine::Log::Error("Spawner '{}': unitsForSpawn[{}] has no Unit template; nothing is made",
                        name(), index);
     return;
   }
   const engine::Transform& origin = spawnPoint ? *spawnPoint : transform();
   const engine::Vector3 at = origin.position() + engine::Vector3(offsetX, 0, offsetZ);
-  engine::GameObject* made = engine::Instantiate(*entry.Unit, at, engine::kIdentityRotation);
+  engine::GameObject* made = engine::Instantiate(*entry.unit, at, engine::kIdentityRotation);
   if (made == nullptr) return;  // the instantiation logged why
 
   const Unit* unit = made->GetComponent<Unit>();

@@ -35,7 +35,7 @@ class Spawner final : public engine::Behaviour {
   float minSpawnOffset = -1;
   float maxSpawnOffset = 1;
   bool isEmpty = false;
-  std::function<void()> OnSpawnStarted;
+  std::function<void()> onSpawnStarted;
 
  private:
   engine::Routine Spawn();

@@ -54,14 +54,14 @@ FG_DEFINE_TYPE(Unit) {
 Unit::Unit() = default;
 
 void Unit::Awake() {
-  rb = GetComponent<engine::Rigidbody>();
+  rb_ = GetComponent<engine::Rigidbody>();
 }
 
 void Unit::Start() {
-  targetPos = transform().position();
-  if (!rb) engine::Log::Error("Unit '{}' has no Rigidbody on its object; it cannot walk", name());
+  targetPos_ = transform().position();
+  if (!rb_) engine::Log::Error("Unit '{}' has no Rigidbody on its object; it cannot walk", name());
 
-  path = PathController::Instance();
+  path_ = PathController::Instance();
 
   SetSpeedByScale();
   if (Scalable* growth = scalable.get()) {
@@ -71,39 +71,40 @@ void Unit::Start() {
   }
   SetUnitProperties(unitInfo);
 
-  const engine::Transform* nearest = path ? path->GetNearestPoint(transform().position()) : nullptr;
+  const engine::Transform* nearest =
+      path_ ? path_->GetNearestPoint(transform().position()) : nullptr;
   if (nearest != nullptr) {
     SetTargetPos(nearest->position());
   } else {
     engine::Log::Error("Unit '{}' found no level path with points{}; it stands where it is", name(),
-                       path ? "" : " (there is no PathController)");
+                       path_ ? "" : " (there is no PathController)");
   }
 }
 
 void Unit::Update() {
   if (UnitAnimations* animations = anim.get()) animations->SetFalling(!GroundCheck());
-  engine::Rigidbody* body = rb.get();
+  engine::Rigidbody* body = rb_.get();
   if (body == nullptr || body->isKinematic() || !unitInfo) return;
   const UnitInfo& info = *unitInfo;
 
-  if (info.CheckEnemies && !unitTarget) CheckUnitsAround(info.EnemyLayer.value);
-  if (info.CheckFriends) CheckUnitsAround(info.FriendLayer.value);
+  if (info.checkEnemies && !unitTarget_) CheckUnitsAround(info.enemyLayer.value);
+  if (info.checkFriends) CheckUnitsAround(info.friendLayer.value);
 
-  const float distance = engine::Distance(CurrentPosition(), targetPos);
-  if (Unit* target = unitTarget.get()) {
-    if (distance <= info.AttackDistance) {
+  const float distance = engine::Distance(CurrentPosition(), targetPos_);
+  if (Unit* target = unitTarget_.get()) {
+    if (distance <= info.attackDistance) {
       if (UnitAnimations* animations = anim.get()) animations->SetAttack();
-      unitTarget.reset();
+      unitTarget_.reset();
       target->WhenDestroy(DieType::EnemyUnit);
       // A unit that took itself for its target (its own layer searched) is dead now.
       if (!isActiveAndEnabled()) return;
     }
-  } else if (distance < info.StoppingDistance && path) {
-    const engine::Vector3 next = path->GetNextPointInRadius(targetPos);
-    if (next != targetPos) SetTargetPos(next);
+  } else if (distance < info.stoppingDistance && path_) {
+    const engine::Vector3 next = path_->GetNextPointInRadius(targetPos_);
+    if (next != targetPos_) SetTargetPos(next);
   }
 
-  if (engine::Distance(CurrentPosition(), targetPos) > info.StoppingDistance) RunToTarget();
+  if (engine::Distance(CurrentPosition(), targetPos_) > info.stoppingDistance) RunToTarget();
 }
 
 void Unit::OnDestroy() {
@@ -137,19 +138,19 @@ void Unit::WhenDestroy(DieType type) {
   // A body lying on the ground stays where it is; one in the air falls on.
   const bool grounded = GroundCheck();
   hasPendingMove_ = false;
-  if (engine::Rigidbody* body = rb.get()) body->set_isKinematic(grounded);
+  if (engine::Rigidbody* body = rb_.get()) body->set_isKinematic(grounded);
   if (auto* collider = GetComponentInChildren<engine::Collider>()) collider->set_enabled(!grounded);
   set_enabled(false);
 }
 
 void Unit::Catch() {
   hasPendingMove_ = false;
-  if (engine::Rigidbody* body = rb.get()) body->set_isKinematic(true);
+  if (engine::Rigidbody* body = rb_.get()) body->set_isKinematic(true);
 }
 
 void Unit::Uncatch() {
   hasPendingMove_ = false;
-  if (engine::Rigidbody* body = rb.get()) body->set_isKinematic(false);
+  if (engine::Rigidbody* body = rb_.get()) body->set_isKinematic(false);
 }
 
 void Unit::SetWin() {
@@ -163,32 +164,32 @@ void Unit::SetUnitProperties(std::shared_ptr<UnitInfo> info) {
     return;
   }
   unitInfo = std::move(info);
-  speed_ = unitInfo->Speed;
+  speed_ = unitInfo->speed;
 
-  const int layer = engine::LayerMask::NameToLayer(unitInfo->FriendLayerName);
+  const int layer = engine::LayerMask::NameToLayer(unitInfo->friendLayerName);
   if (layer >= 0) {
     gameObject().set_layer(layer);
   } else {
     engine::Log::Error(
         "Unit '{}': FriendLayerName '{}' of UnitInfo '{}' names no layer; the unit "
         "stays on layer {}",
-        name(), unitInfo->FriendLayerName, unitInfo->path(), gameObject().layer());
+        name(), unitInfo->friendLayerName, unitInfo->path(), gameObject().layer());
   }
 
-  if (unitInfo->UnitMaterial) {
+  if (unitInfo->unitMaterial) {
     if (auto* look = GetComponentInChildren<engine::Renderer>(true))
-      look->set_sharedMaterial(unitInfo->UnitMaterial);
+      look->set_sharedMaterial(unitInfo->unitMaterial);
   }
 
   if (SessionUnits* units = SessionUnits::Instance()) units->SetPlayerUnit(*this);
 }
 
 void Unit::SetSpeedByScale() {
-  if (unitInfo) speed_ = transform().localScale().y * unitInfo->Speed;
+  if (unitInfo) speed_ = transform().localScale().y * unitInfo->speed;
 }
 
 bool Unit::IsPlayerUnit() const {
-  return unitInfo && unitInfo->IsPlayerUnit;
+  return unitInfo && unitInfo->isPlayerUnit;
 }
 
 bool Unit::GroundCheck() const {
@@ -202,18 +203,18 @@ void Unit::SetTargetPos(const engine::Vector3& point) {
   const engine::Vector3 position = CurrentPosition();
   const engine::Vector3 target(point.x, position.y, point.z);
   // Searches repeat every frame: the same target keeps the turn already under way.
-  if (target == targetPos && turn_.IsActive()) return;
-  targetPos = target;
+  if (target == targetPos_ && turn_.IsActive()) return;
+  targetPos_ = target;
   turn_.Kill();
-  const engine::Vector3 facing = targetPos - position;
+  const engine::Vector3 facing = targetPos_ - position;
   if (facing == engine::vec3::zero || !engine::TweenManager::HasCurrent()) return;
   turn_ = engine::DORotateQuaternion(transform(), engine::LookRotation(facing), kTurnSeconds);
 }
 
 void Unit::RunToTarget() {
   const engine::Vector3 next =
-      engine::MoveTowards(CurrentPosition(), targetPos, speed_ * engine::Time::deltaTime());
-  rb->MovePosition(next);
+      engine::MoveTowards(CurrentPosition(), targetPos_, speed_ * engine::Time::deltaTime());
+  rb_->MovePosition(next);
   pendingMove_ = next;
   pendingMoveFixedTime_ = engine::Time::fixedTime();
   hasPendingMove_ = true;
@@ -221,17 +222,17 @@ void Unit::RunToTarget() {
 
 void Unit::CheckUnitsAround(std::uint32_t mask) {
   if (!engine::PhysicsWorld::HasCurrent()) return;
-  engine::PhysicsWorld::Current().OverlapSphere(CurrentPosition(), unitInfo->CheckDistance, nearby_,
+  engine::PhysicsWorld::Current().OverlapSphere(CurrentPosition(), unitInfo->checkDistance, nearby_,
                                                 mask);
   for (engine::Collider* collider : nearby_) {
     Unit* found = collider->GetComponentInParent<Unit>();
     if (found != nullptr && !found->IsDestroy()) {
-      unitTarget = found;
+      unitTarget_ = found;
       SetTargetPos(found->transform().position());
       return;
     }
   }
-  unitTarget.reset();
+  unitTarget_.reset();
 }
 
 void Unit::SpawnDieParticle() {
@@ -246,7 +247,7 @@ void Unit::SpawnDieParticle() {
 
 engine::Vector3 Unit::CurrentPosition() const {
   if (hasPendingMove_ && pendingMoveFixedTime_ == engine::Time::fixedTime()) return pendingMove_;
-  const engine::Rigidbody* body = rb.get();
+  const engine::Rigidbody* body = rb_.get();
   return body != nullptr ? body->position() : transform().position();
 }
 

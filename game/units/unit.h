@@ -54,7 +54,7 @@ class Unit final : public engine::Behaviour, public IDestroyable {
 
   const std::shared_ptr<UnitInfo>& GetUnitInfo() const { return unitInfo; }
   bool IsPlayerUnit() const;
-  const engine::Vector3& TargetPos() const { return targetPos; }
+  const engine::Vector3& TargetPos() const { return targetPos_; }
   float speed() const { return speed_; }
 
   // Raised when the unit dies; code adds listeners, designers may wire calls.
@@ -83,10 +83,10 @@ class Unit final : public engine::Behaviour, public IDestroyable {
   // step would otherwise lose their share of the walk.
   engine::Vector3 CurrentPosition() const;
 
-  engine::Ref<engine::Rigidbody> rb;
-  engine::Vector3 targetPos{0, 0, 0};
-  engine::Ref<Unit> unitTarget;
-  engine::Ref<PathController> path;
+  engine::Ref<engine::Rigidbody> rb_;
+  engine::Vector3 targetPos_{0, 0, 0};
+  engine::Ref<Unit> unitTarget_;
+  engine::Ref<PathController> path_;
   float speed_ = 0;
   bool isDestroy_ = false;
 

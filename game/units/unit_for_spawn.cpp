@@ -6,7 +6,7 @@
 namespace flockguard {
 
 FG_DEFINE_TYPE(UnitForSpawn) {
-  type.Field("Unit", &UnitForSpawn::Unit).Field("UnitAmount", &UnitForSpawn::UnitAmount);
+  type.Field("Unit", &UnitForSpawn::unit).Field("UnitAmount", &UnitForSpawn::unitAmount);
 }
 
 }  // namespace flockguard

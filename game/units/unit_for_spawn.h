@@ -13,8 +13,8 @@ namespace flockguard {
 // One line of a spawner's list: which unit and how many of it.
 struct UnitForSpawn {
   FG_RECORD(UnitForSpawn)
-  std::shared_ptr<engine::Template> Unit;
-  int UnitAmount = 0;
+  std::shared_ptr<engine::Template> unit;
+  int unitAmount = 0;
 };
 
 }  // namespace flockguard

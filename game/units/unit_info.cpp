@@ -6,18 +6,18 @@
 namespace flockguard {
 
 FG_DEFINE_TYPE(UnitInfo) {
-  type.Field("UnitMaterial", &UnitInfo::UnitMaterial)
-      .Field("EnemyLayerName", &UnitInfo::EnemyLayerName)
-      .Field("FriendLayerName", &UnitInfo::FriendLayerName)
-      .Field("EnemyLayer", &UnitInfo::EnemyLayer)
-      .Field("FriendLayer", &UnitInfo::FriendLayer)
-      .Field("Speed", &UnitInfo::Speed)
-      .Field("AttackDistance", &UnitInfo::AttackDistance)
-      .Field("StoppingDistance", &UnitInfo::StoppingDistance)
-      .Field("CheckDistance", &UnitInfo::CheckDistance)
-      .Field("CheckEnemies", &UnitInfo::CheckEnemies)
-      .Field("CheckFriends", &UnitInfo::CheckFriends)
-      .Field("IsPlayerUnit", &UnitInfo::IsPlayerUnit);
+  type.Field("UnitMaterial", &UnitInfo::unitMaterial)
+      .Field("EnemyLayerName", &UnitInfo::enemyLayerName)
+      .Field("FriendLayerName", &UnitInfo::friendLayerName)
+      .Field("EnemyLayer", &UnitInfo::enemyLayer)
+      .Field("FriendLayer", &UnitInfo::friendLayer)
+      .Field("Speed", &UnitInfo::speed)
+      .Field("AttackDistance", &UnitInfo::attackDistance)
+      .Field("StoppingDistance", &UnitInfo::stoppingDistance)
+      .Field("CheckDistance", &UnitInfo::checkDistance)
+      .Field("CheckEnemies", &UnitInfo::checkEnemies)
+      .Field("CheckFriends", &UnitInfo::checkFriends)
+      .Field("IsPlayerUnit", &UnitInfo::isPlayerUnit);
 }
 
 }  // namespace flockguard

@@ -19,18 +19,18 @@ class UnitInfo final : public engine::Asset {
   FG_REFLECTED(UnitInfo, engine::Asset)
 
  public:
-  std::shared_ptr<engine::Material> UnitMaterial;
-  std::string EnemyLayerName;
-  std::string FriendLayerName;
-  engine::CollisionMask EnemyLayer;
-  engine::CollisionMask FriendLayer;
-  float Speed = 2;
-  float AttackDistance = 0.5f;
-  float StoppingDistance = 0.3f;
-  float CheckDistance = 3;
-  bool CheckEnemies = false;
-  bool CheckFriends = false;
-  bool IsPlayerUnit = true;
+  std::shared_ptr<engine::Material> unitMaterial;
+  std::string enemyLayerName;
+  std::string friendLayerName;
+  engine::CollisionMask enemyLayer;
+  engine::CollisionMask friendLayer;
+  float speed = 2;
+  float attackDistance = 0.5f;
+  float stoppingDistance = 0.3f;
+  float checkDistance = 3;
+  bool checkEnemies = false;
+  bool checkFriends = false;
+  bool isPlayerUnit = true;
 };
 
 }  // namespace flockguard

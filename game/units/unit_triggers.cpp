@@ -14,8 +14,8 @@ FG_DEFINE_TYPE(UnitTriggers) {
 }
 
 void UnitTriggers::Start() {
-  col = GetComponent<engine::Collider>();
-  if (engine::Collider* volume = col.get()) {
+  col_ = GetComponent<engine::Collider>();
+  if (engine::Collider* volume = col_.get()) {
     volume->set_isTrigger(true);
   } else {
     engine::Log::Error("UnitTriggers '{}' has no Collider on its object; it never fires", name());

@@ -22,7 +22,7 @@ class UnitTriggers final : public engine::Behaviour {
   engine::CallbackList onEnemyUnitTrigger;
 
  private:
-  engine::Ref<engine::Collider> col;
+  engine::Ref<engine::Collider> col_;
 };
 
 }  // namespace flockguard

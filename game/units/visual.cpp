@@ -7,13 +7,13 @@
 namespace flockguard {
 
 FG_DEFINE_TYPE(Visual) {
-  type.Field("_faceRenderer", &Visual::_faceRenderer)
-      .Field("_smileyFaceMaterial", &Visual::_smileyFaceMaterial)
+  type.Field("_faceRenderer", &Visual::faceRenderer)
+      .Field("_smileyFaceMaterial", &Visual::smileyFaceMaterial)
       .Method("SetSmile", &Visual::SetSmile);
 }
 
 void Visual::SetSmile() {
-  if (engine::Renderer* face = _faceRenderer.get()) face->set_sharedMaterial(_smileyFaceMaterial);
+  if (engine::Renderer* face = faceRenderer.get()) face->set_sharedMaterial(smileyFaceMaterial);
 }
 
 }  // namespace flockguard

@@ -19,8 +19,8 @@ class Visual final : public engine::Behaviour {
  public:
   void SetSmile();
 
-  engine::Ref<engine::Renderer> _faceRenderer;
-  std::shared_ptr<engine::Material> _smileyFaceMaterial;
+  engine::Ref<engine::Renderer> faceRenderer;
+  std::shared_ptr<engine::Material> smileyFaceMaterial;
 };
 
 }  // namespace flockguard

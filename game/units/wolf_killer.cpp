@@ -9,8 +9,8 @@
 namespace flockguard {
 
 FG_DEFINE_TYPE(WolfKiller) {
-  type.Field("_KillBar", &WolfKiller::_KillBar)
-      .Field("_wolfsKills", &WolfKiller::_wolfsKills)
+  type.Field("_KillBar", &WolfKiller::killBar)
+      .Field("_wolfsKills", &WolfKiller::wolfsKills)
       .Method("KillWolf", &WolfKiller::KillWolf);
 }
 
@@ -21,13 +21,13 @@ void WolfKiller::Start() {
 }
 
 void WolfKiller::KillWolf() {
-  ++_wolfsKills;
+  ++wolfsKills;
   ShowKills();
-  VariableTracker::UpdateValue(trackedKey, _wolfsKills);
+  VariableTracker::UpdateValue(trackedKey, wolfsKills);
 }
 
 void WolfKiller::ShowKills() {
-  if (engine::Text* bar = _KillBar.get()) bar->text = std::to_string(_wolfsKills);
+  if (engine::Text* bar = killBar.get()) bar->text = std::to_string(wolfsKills);
 }
 
 }  // namespace flockguard

@@ -23,8 +23,8 @@ class WolfKiller final : public engine::Behaviour {
   // For wiring, to a hostile unit's onDie for instance.
   void KillWolf();
 
-  engine::Ref<engine::Text> _KillBar;
-  int _wolfsKills = 0;
+  engine::Ref<engine::Text> killBar;
+  int wolfsKills = 0;
 
  private:
   void ShowKills();

@@ -132,7 +132,7 @@ INSTANTIATE_TEST_SUITE_P(Pointers, PointerKindTest,
                          });
 
 TEST_F(PointerTest, AnEmptyChargeRefusesUseAndReleasesEveryFrameUntilItComesBack) {
-  Info("hand")->ChargeIncreasePerSecond = 0;  // stays empty while resting
+  Info("hand")->chargeIncreasePerSecond = 0;  // stays empty while resting
   StartLevel();
   Controller().SelectAbility(Info("hand"));
   RecordingAbility& hand = AbilityAt(0);
@@ -148,7 +148,7 @@ TEST_F(PointerTest, AnEmptyChargeRefusesUseAndReleasesEveryFrameUntilItComesBack
 }
 
 TEST_F(PointerTest, HoldingUntilTheChargeRunsOutEndsTheUse) {
-  Info("hand")->AbilityCharge = 0.05f;
+  Info("hand")->abilityCharge = 0.05f;
   StartLevel();
   Controller().SelectAbility(Info("hand"));
   RecordingAbility& hand = AbilityAt(0);

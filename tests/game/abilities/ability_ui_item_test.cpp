@@ -11,7 +11,7 @@ namespace {
 
 TEST_F(AbilityTest, AButtonShowsItsAbilitysIconColourAndCharge) {
   const auto icon = std::make_shared<engine::Sprite>();
-  Info("laser")->AbilityIcon = icon;
+  Info("laser")->abilityIcon = icon;
   StartLevel();
   AbilityUIItem& item = ItemAt(1);
   EXPECT_EQ(item.abilityImage->sprite, icon);

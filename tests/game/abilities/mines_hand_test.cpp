@@ -125,7 +125,7 @@ TEST_P(MinesPlacing, ArmsTheFieldUnlessItOverlapsAMovableObject) {
   ASSERT_EQ(Mines().size(), 2u);
   for (const Mine* mine : Mines()) {
     ASSERT_NE(mine, nullptr);
-    EXPECT_FALSE(mine->Activate) << "mines being dragged do not go off";
+    EXPECT_FALSE(mine->activate) << "mines being dragged do not go off";
     EXPECT_FALSE(Red(*mine));
   }
 
@@ -142,7 +142,7 @@ TEST_P(MinesPlacing, ArmsTheFieldUnlessItOverlapsAMovableObject) {
   ASSERT_EQ(static_cast<bool>(field), place.placed);
   if (!place.placed) return;
   for (const Mine* mine : mines) {
-    EXPECT_TRUE(mine->Activate) << "laid, the mines are armed";
+    EXPECT_TRUE(mine->activate) << "laid, the mines are armed";
     EXPECT_FALSE(Red(*mine));
   }
   EXPECT_NEAR(engine::Distance(field->transform().position(), kSpot), 0, 1e-3f);

@@ -13,8 +13,8 @@ namespace {
 
 class VariableTrackerTest : public SaveTest {
  protected:
-  VariableTrackerTest() { VariableTracker::Datas.clear(); }
-  ~VariableTrackerTest() override { VariableTracker::Datas.clear(); }
+  VariableTrackerTest() { VariableTracker::datas.clear(); }
+  ~VariableTrackerTest() override { VariableTracker::datas.clear(); }
 
   static VariableData Stored(const std::string& key) {
     return SaveSystem::Load("Analytics." + key, VariableData{});
@@ -40,17 +40,17 @@ TEST_P(IntRunTest, TotalsFollowEveryRiseAndFallAndAreStoredAtOnce) {
   const IntRun& run = GetParam();
   for (int value : run.reported) {
     VariableTracker::UpdateValue("x", value);
-    EXPECT_EQ(Stored("x").CurrentIntValue, value) << "written with every report";
+    EXPECT_EQ(Stored("x").currentIntValue, value) << "written with every report";
   }
   const VariableData stored = Stored("x");
-  EXPECT_EQ(stored.Key, "x");
-  EXPECT_EQ(stored.Type, TrackingVariableType::Int);
-  EXPECT_EQ(stored.CurrentIntValue, run.expected.current);
-  EXPECT_EQ(stored.MaxIntValue, run.expected.max);
-  EXPECT_EQ(stored.AddIntValue, run.expected.added);
-  EXPECT_EQ(stored.ReducedIntValue, run.expected.reduced);
-  EXPECT_EQ(stored.CurrentFloatValue, 0) << "float fields untouched";
-  EXPECT_EQ(VariableTracker::Datas.at("x").AddIntValue, run.expected.added);
+  EXPECT_EQ(stored.key, "x");
+  EXPECT_EQ(stored.type, TrackingVariableType::Int);
+  EXPECT_EQ(stored.currentIntValue, run.expected.current);
+  EXPECT_EQ(stored.maxIntValue, run.expected.max);
+  EXPECT_EQ(stored.addIntValue, run.expected.added);
+  EXPECT_EQ(stored.reducedIntValue, run.expected.reduced);
+  EXPECT_EQ(stored.currentFloatValue, 0) << "float fields untouched";
+  EXPECT_EQ(VariableTracker::datas.at("x").addIntValue, run.expected.added);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -66,25 +66,25 @@ TEST_F(VariableTrackerTest, FloatValuesUseTheFloatFieldsAndKeepTheIntOnes) {
   VariableTracker::UpdateValue("x", 2.5f);
   VariableTracker::UpdateValue("x", 1.0f);
   const VariableData stored = Stored("x");
-  EXPECT_EQ(stored.Type, TrackingVariableType::Float);
-  EXPECT_FLOAT_EQ(stored.CurrentFloatValue, 1.0f);
-  EXPECT_FLOAT_EQ(stored.MaxFloatValue, 2.5f);
-  EXPECT_FLOAT_EQ(stored.AddFloatValue, 2.5f);
-  EXPECT_FLOAT_EQ(stored.ReducedFloatValue, 1.5f);
-  EXPECT_EQ(stored.CurrentIntValue, 4);
-  EXPECT_EQ(stored.AddIntValue, 4);
+  EXPECT_EQ(stored.type, TrackingVariableType::Float);
+  EXPECT_FLOAT_EQ(stored.currentFloatValue, 1.0f);
+  EXPECT_FLOAT_EQ(stored.maxFloatValue, 2.5f);
+  EXPECT_FLOAT_EQ(stored.addFloatValue, 2.5f);
+  EXPECT_FLOAT_EQ(stored.reducedFloatValue, 1.5f);
+  EXPECT_EQ(stored.currentIntValue, 4);
+  EXPECT_EQ(stored.addIntValue, 4);
 }
 
 TEST_F(VariableTrackerTest, ARestartedGameGoesOnFromTheStoredRecord) {
   VariableTracker::UpdateValue("wolfs kills", 6);
   ReopenStore();
-  VariableTracker::Datas.clear();
+  VariableTracker::datas.clear();
   VariableTracker::UpdateValue("wolfs kills", 2);
   const VariableData stored = Stored("wolfs kills");
-  EXPECT_EQ(stored.CurrentIntValue, 2);
-  EXPECT_EQ(stored.MaxIntValue, 6);
-  EXPECT_EQ(stored.AddIntValue, 6);
-  EXPECT_EQ(stored.ReducedIntValue, 4);
+  EXPECT_EQ(stored.currentIntValue, 2);
+  EXPECT_EQ(stored.maxIntValue, 6);
+  EXPECT_EQ(stored.addIntValue, 6);
+  EXPECT_EQ(stored.reducedIntValue, 4);
 }
 
 TEST_F(VariableTrackerTest, AnUnreadableRecordIsReportedAndStartsAfresh) {
@@ -92,8 +92,8 @@ TEST_F(VariableTrackerTest, AnUnreadableRecordIsReportedAndStartsAfresh) {
   VariableTracker::UpdateValue("x", 3);
   EXPECT_GE(log.Count(engine::LogLevel::Error), 1);
   const VariableData stored = Stored("x");
-  EXPECT_EQ(stored.Key, "x");
-  EXPECT_EQ(stored.AddIntValue, 3);
+  EXPECT_EQ(stored.key, "x");
+  EXPECT_EQ(stored.addIntValue, 3);
 }
 
 }  // namespace

@@ -16,14 +16,14 @@ class AutoDestroyTest : public LevelTest {
 
   engine::Ref<engine::GameObject> Puff(float delay) {
     engine::GameObject& object = world.CreateGameObject("Puff");
-    object.AddComponent<AutoDestroy>()._delay = delay;
+    object.AddComponent<AutoDestroy>().delay = delay;
     return &object;
   }
 };
 
 TEST_F(AutoDestroyTest, GoesAfterItsDelayOfGameTime) {
   engine::GameObject& object = world.CreateGameObject("Puff");
-  EXPECT_FLOAT_EQ(object.AddComponent<AutoDestroy>()._delay, 0.4f);
+  EXPECT_FLOAT_EQ(object.AddComponent<AutoDestroy>().delay, 0.4f);
   const engine::Ref<engine::GameObject> puff(&object);
   StepSeconds(0.35);
   EXPECT_NE(puff.get(), nullptr);

@@ -29,9 +29,9 @@ class LighsaberTest : public engine::test::WorldTest {
     trail = &engine::GameObject::Create("Trail");
     trail->AddComponent<engine::MeshFilter>();
     saber = &blade.AddComponent<Lighsaber>();
-    saber->_tip = tip;
-    saber->_base = base;
-    saber->_meshParent = trail;
+    saber->tip = tip;
+    saber->base = base;
+    saber->meshParent = trail;
   }
 
   void Place(const Vector3& tipAt, const Vector3& baseAt) {

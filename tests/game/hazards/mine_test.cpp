@@ -69,7 +69,7 @@ class MineWalkTest : public MineTest, public ::testing::WithParamInterface<WalkC
 
 TEST_P(MineWalkTest, OnlyAnArmedMineUnderAHostileUnitGoesOff) {
   const WalkCase& walk = GetParam();
-  mine->Activate = walk.armed;
+  mine->activate = walk.armed;
   const engine::Ref<Mine> placed(mine);
   const engine::Ref<Unit> walker(&MakeUnit(walk.playerWalks, {0, 0, 0}));
   // Behind the mine, so a hostile walker hunting it runs straight over the mine.
@@ -106,7 +106,7 @@ INSTANTIATE_TEST_SUITE_P(Walkers, MineWalkTest,
                          CaseName{});
 
 TEST_F(MineTest, BlastLeavesItsEffectForTwoSeconds) {
-  mine->Activate = true;
+  mine->activate = true;
   const engine::Ref<Mine> placed(mine);
   MakeUnit(false, {0, 0, 0});
   int frames = 0;

@@ -30,7 +30,7 @@ class LevelProgressBarTest : public SessionTest, public ::testing::WithParamInte
     LevelProgressBar& bar = object.AddComponent<LevelProgressBar>();
     settings = std::make_shared<LevelProgressBarSettings>();
     for (int i = 0; i < 2; ++i)
-      settings->ProgressBarItems.push_back({5 * i + 1, 5 * i + 5, Picture(), Picture()});
+      settings->progressBarItems.push_back({5 * i + 1, 5 * i + 5, Picture(), Picture()});
     bar.progressBarSettings = settings;
     bar.levelFromImg = &engine::GameObject::Create("From").AddComponent<engine::Image>();
     bar.levelToImg = &engine::GameObject::Create("To").AddComponent<engine::Image>();
@@ -69,9 +69,9 @@ TEST_P(LevelProgressBarTest, ShowsTheStretchOfTheCurrentLevel) {
   if (bar.pictures < 0) {
     EXPECT_EQ(progress.levelFromImg->sprite, untouched);
   } else {
-    const auto& item = settings->ProgressBarItems[static_cast<std::size_t>(bar.pictures)];
-    EXPECT_EQ(progress.levelFromImg->sprite, item.LevelPictureFrom);
-    EXPECT_EQ(progress.levelToImg->sprite, item.LevelPictureTo);
+    const auto& item = settings->progressBarItems[static_cast<std::size_t>(bar.pictures)];
+    EXPECT_EQ(progress.levelFromImg->sprite, item.levelPictureFrom);
+    EXPECT_EQ(progress.levelToImg->sprite, item.levelPictureTo);
   }
   for (std::size_t j = 0; j < bar.points.size(); ++j) {
     const auto shown = Shown(*progress.levelPoints[j]);

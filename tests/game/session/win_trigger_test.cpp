@@ -19,7 +19,7 @@ class WinTriggerTest : public LevelTest {
   }
 
   static bool Smiles(const Unit& unit) {
-    return unit.visual->_faceRenderer->sharedMaterial() == unit.visual->_smileyFaceMaterial;
+    return unit.visual->faceRenderer->sharedMaterial() == unit.visual->smileyFaceMaterial;
   }
 };
 

@@ -51,8 +51,8 @@ class TutorialFingerTest : public AbilityKindsTest {
     engine::GameObject& driverObject = world.CreateGameObject("Finger Driver", &panel.transform());
     driver = &driverObject.AddComponent<TutorialFinger>();
     driver->canvas = &canvas;
-    driver->_anim = anim;
-    driver->_rect = finger;
+    driver->anim = anim;
+    driver->rect = finger;
   }
   ~TutorialFingerTest() override {
     engine::Screen::SetHeadlessSize(engine::Screen::kReferenceWidth,
@@ -164,7 +164,7 @@ TEST_F(TutorialFingerTest, AFingerNotAllowedToShowStaysHidden) {
 
 TEST_F(TutorialFingerTest, AFingerOnItsDriversOwnObjectIsRefusedRatherThanHidingTheDriver) {
   auto& own = driver->gameObject().AddComponent<engine::Animator>();
-  driver->_anim = &own;
+  driver->anim = &own;
   Step();
   EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "put the finger on an object of its own"));
   EXPECT_TRUE(driver->gameObject().activeSelf());

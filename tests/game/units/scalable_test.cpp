@@ -85,7 +85,7 @@ TEST_F(UnitScale, DoublingTheYScaleThroughItsScalableDoublesTheSpeed) {
   scalable.maxScale = {3, 3, 3};
   unit.scalable = &scalable;
   Step();
-  const float base = unit.GetUnitInfo()->Speed;
+  const float base = unit.GetUnitInfo()->speed;
   ASSERT_GT(base, 0);
   EXPECT_FLOAT_EQ(unit.speed(), base);
 

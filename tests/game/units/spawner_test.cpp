@@ -47,7 +47,7 @@ class SpawnerTest : public LevelTest {
     engine::GameObject& exit = world.CreateGameObject("Exit", &house.transform());
     exit.transform().set_localPosition({2, 0, 1});
     spawner->spawnPoint = &exit.transform();
-    spawner->OnSpawnStarted = [this] { startedAt.push_back(engine::Time::time()); };
+    spawner->onSpawnStarted = [this] { startedAt.push_back(engine::Time::time()); };
   }
 
   // Steps frame by frame, noting each unit the first time it is seen.

@@ -22,17 +22,17 @@ class WolfKillerTest : public LevelTest {
     ObjectConfig<>::ClearCache();
     store = engine::PreferenceStore::Open(folder.path() / "prefs.sqlite3");
     engine::Preferences::Use(store.get());
-    VariableTracker::Datas.clear();
+    VariableTracker::datas.clear();
 
     engine::World::Batch batch(world);
     engine::GameObject& object = world.CreateGameObject("Kill Counter");
     bar = &world.CreateGameObject("Kill Bar", &object.transform()).AddComponent<engine::Text>();
     killer = &object.AddComponent<WolfKiller>();
-    killer->_KillBar = bar;
+    killer->killBar = bar;
   }
 
   ~WolfKillerTest() override {
-    VariableTracker::Datas.clear();
+    VariableTracker::datas.clear();
     engine::Preferences::Use(nullptr);
     ObjectConfig<>::ClearCache();
   }
@@ -48,10 +48,10 @@ class WolfKillerTest : public LevelTest {
 
 TEST_F(WolfKillerTest, StartsTheLevelAtNoKillsAndCountsEveryWiredDeath) {
   VariableTracker::UpdateValue("wolfs kills", 4);  // the last level's count
-  killer->_wolfsKills = 2;
+  killer->wolfsKills = 2;
   Step();
   EXPECT_EQ(bar->text, "2");
-  EXPECT_EQ(Tracked().CurrentIntValue, 0) << "reported as none at the start";
+  EXPECT_EQ(Tracked().currentIntValue, 0) << "reported as none at the start";
 
   Unit& wolf = MakeUnit(false, {0, 0, 3});
   wolf.onDie.callbacks.push_back(engine::Callback{killer, "KillWolf", {}});
@@ -59,21 +59,21 @@ TEST_F(WolfKillerTest, StartsTheLevelAtNoKillsAndCountsEveryWiredDeath) {
   wolf.WhenDestroy(DieType::LaserOrExplosion);
   killer->KillWolf();
 
-  EXPECT_EQ(killer->_wolfsKills, 4);
+  EXPECT_EQ(killer->wolfsKills, 4);
   EXPECT_EQ(bar->text, "4");
   const VariableData tracked = Tracked();
-  EXPECT_EQ(tracked.CurrentIntValue, 4);
-  EXPECT_EQ(tracked.MaxIntValue, 4);
-  EXPECT_EQ(tracked.AddIntValue, 8) << "4 in the last level, 3 then 1 more in this one";
-  EXPECT_EQ(tracked.ReducedIntValue, 4);
+  EXPECT_EQ(tracked.currentIntValue, 4);
+  EXPECT_EQ(tracked.maxIntValue, 4);
+  EXPECT_EQ(tracked.addIntValue, 8) << "4 in the last level, 3 then 1 more in this one";
+  EXPECT_EQ(tracked.reducedIntValue, 4);
 }
 
 TEST_F(WolfKillerTest, CountsWithoutABar) {
-  killer->_KillBar.reset();
+  killer->killBar.reset();
   Step();
   killer->KillWolf();
-  EXPECT_EQ(killer->_wolfsKills, 1);
-  EXPECT_EQ(Tracked().CurrentIntValue, 1);
+  EXPECT_EQ(killer->wolfsKills, 1);
+  EXPECT_EQ(Tracked().currentIntValue, 1);
 }
 
 }  // namespace

@@ -25,7 +25,7 @@ class RecordingAbility final : public Ability {
   void DeltaDownMove() override;
   void DeltaUpMove() override;
 
-  bool InUse() const { return abilityUse; }
+  bool InUse() const { return abilityUse_; }
 
   std::vector<std::string> calls;
 };

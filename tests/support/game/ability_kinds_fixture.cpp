@@ -22,9 +22,9 @@ AbilityKindsTest::AbilityKindsTest() {
   eye.transform().SetPositionAndRotation({0, kCameraHeight, 0}, engine::Euler(90, 0, 0));
   camera = &eye.AddComponent<engine::Camera>();
 
-  info->AbilityCharge = kCharge;
-  info->ChargeDecreasePerSecond = 2;
-  info->ChargeIncreasePerSecond = 1;
+  info->abilityCharge = kCharge;
+  info->chargeDecreasePerSecond = 2;
+  info->chargeIncreasePerSecond = 1;
 }
 
 void AbilityKindsTest::SetUpAbility(Ability& ability, AbilityMoveType moveType) {

@@ -73,7 +73,7 @@ Unit& CameraTest::MakeUnit(const std::string& name, bool player, const Vector3& 
   // Walking and registering need a whole level; these tests only need the unit to be found.
   unit.set_enabled(false);
   unit.unitInfo = std::make_shared<UnitInfo>();
-  unit.unitInfo->IsPlayerUnit = player;
+  unit.unitInfo->isPlayerUnit = player;
   return unit;
 }
 
