@@ -18,17 +18,16 @@ enum class QueueMode {
 };
 FG_ENUM(QueueMode, CompleteOthers, PlayNow)
 
-// The legacy player: clips by name, played, cross-faded or queued, blended by weight. Fields:
-// "clip" (the default clip), "clips", "playAutomatically" (play the default clip on Start).
+// The legacy player: clips by name, played, cross-faded or queued, blended by weight.
 // A clip's name is its "name" or its file name. A clip that does not loop stops at its end,
 // leaving its last values in place.
 class Animation : public AnimatedBehaviour {
   FG_REFLECTED(Animation, AnimatedBehaviour)
 
  public:
-  std::shared_ptr<AnimationClip> clip;
+  std::shared_ptr<AnimationClip> clip;  // the default clip
   std::vector<std::shared_ptr<AnimationClip>> clips;
-  bool playAutomatically = true;
+  bool playAutomatically = true;  // plays the default clip on Start
 
   // Adds a clip at run time (replacing one of the same name).
   void AddClip(std::shared_ptr<AnimationClip> added);

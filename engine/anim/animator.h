@@ -19,7 +19,7 @@ FG_ENUM(AnimatorUpdateMode, Normal, UnscaledTime)
 
 // Plays an AnimatorController on its object: states with clips, transitions on parameters,
 // events calling methods of the object's behaviours. Evaluated by the AnimationSystem in
-// FrameStage::Animation. Fields: "controller" ({"$asset": path}), "speed", "updateMode".
+// FrameStage::Animation.
 // A controller with problems (see AnimatorController::Problems) is refused with an error each and
 // plays nothing; unknown parameters and states are warned about and ignored.
 class Animator : public AnimatedBehaviour {
