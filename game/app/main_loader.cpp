@@ -2,6 +2,8 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
+
 #include "engine/core/scene_manager.h"
 #include "engine/log/log.h"
 #include "engine/reflect/type_builder.h"
@@ -12,6 +14,25 @@
 #include "game/ui/loader_screen.h"
 
 namespace flockguard {
+namespace {
+
+constexpr int kFirstLevel = 1;
+
+// A store written by a build with more levels, or content that has dropped one, may name a scene
+// that is not there; scene 0 is this loading scene, no level.
+int NearestLevel(int stored) {
+  const int last = engine::SceneManager::sceneCountInBuildSettings() - 1;
+  const int level = std::clamp(stored, kFirstLevel, std::max(last, kFirstLevel));
+  if (level != stored) {
+    engine::Log::Warning(
+        "\"saved_level\" holds {}, which is no level of the build list (levels {} to {}); "
+        "loading level {} instead",
+        stored, kFirstLevel, last, level);
+  }
+  return level;
+}
+
+}  // namespace
 
 FG_DEFINE_TYPE(MainLoader) {
   type.Field("fillBar", &MainLoader::fillBar_)
@@ -45,7 +66,7 @@ void MainLoader::Start() {
 }
 
 void MainLoader::StartLoadingGameScene() {
-  StartRoutine(LoadData(SaveSystem::Load("saved_level", 1)));
+  StartRoutine(LoadData(NearestLevel(SaveSystem::Load("saved_level", kFirstLevel))));
 }
 
 engine::Routine MainLoader::LoadData(int sceneIndex) {

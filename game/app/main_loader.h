@@ -22,7 +22,8 @@ class MainLoader final : public engine::Behaviour {
 
   void Awake() override;
   void Start() override;
-  // Starts loading the scene stored under "saved_level" (1 when missing).
+  // Starts loading the scene stored under "saved_level" (1 when missing); a number outside the
+  // build list's levels loads the nearest level, with a warning.
   void StartLoadingGameScene();
 
  private:
