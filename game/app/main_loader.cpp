@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "engine/core/game_object.h"
 #include "engine/core/scene_manager.h"
 #include "engine/log/log.h"
 #include "engine/reflect/type_builder.h"
@@ -37,7 +38,10 @@ int NearestLevel(int stored) {
 FG_DEFINE_TYPE(MainLoader) {
   type.Field("fillBar", &MainLoader::fillBar_)
       .Field("percents", &MainLoader::percents_)
-      .Method("StartLoadingGameScene", &MainLoader::StartLoadingGameScene);
+      .Field("loadError", &MainLoader::loadError_)
+      .Field("loadErrorText", &MainLoader::loadErrorText_)
+      .Method("StartLoadingGameScene", &MainLoader::StartLoadingGameScene)
+      .Method("LoadFirstLevel", &MainLoader::LoadFirstLevel);
 }
 
 void MainLoader::Awake() {
@@ -69,6 +73,12 @@ void MainLoader::StartLoadingGameScene() {
   StartRoutine(LoadData(NearestLevel(SaveSystem::Load("saved_level", kFirstLevel))));
 }
 
+void MainLoader::LoadFirstLevel() {
+  // Hidden first, so that a second press cannot start a second load.
+  if (loadError_) loadError_->SetActive(false);
+  StartRoutine(LoadData(kFirstLevel));
+}
+
 engine::Routine MainLoader::LoadData(int sceneIndex) {
   const auto load = engine::SceneManager::LoadSceneAsync(sceneIndex);
   while (!load->isDone()) {
@@ -76,6 +86,8 @@ engine::Routine MainLoader::LoadData(int sceneIndex) {
     co_await engine::NextFrame{};
   }
   load->allowSceneActivation = true;
+  // A load that worked has replaced this scene by now.
+  if (!load->error().empty()) ShowLoadError(sceneIndex);
 }
 
 void MainLoader::ShowProgress(float progress) {
@@ -83,6 +95,17 @@ void MainLoader::ShowProgress(float progress) {
   const std::string label = fmt::format("{:.0f}%", progress * 100);
   for (const auto& percent : percents_) {
     if (percent) percent->text = label;
+  }
+}
+
+void MainLoader::ShowLoadError(int sceneIndex) {
+  if (loadErrorText_)
+    loadErrorText_->text = fmt::format("Level {} could not be loaded.", sceneIndex);
+  if (loadError_) {
+    loadError_->SetActive(true);
+  } else {
+    engine::Log::Error("MainLoader: level {} could not be loaded and no loadError is set to say so",
+                       sceneIndex);
   }
 }
 

@@ -1,12 +1,15 @@
-// Where the game resumes when the stored level is no level of the build list: played as shipped,
-// ten levels.
+// Where the game resumes when the stored level is no level of the build list, and what the
+// loading scene does when the level it loads cannot be built: played as shipped, ten levels.
 #include <gtest/gtest.h>
 
 #include <ostream>
 #include <string>
+#include <vector>
 
 #include "engine/core/scene_manager.h"
+#include "engine/core/world.h"
 #include "engine/platform/preference_store.h"
+#include "engine/ui/text.h"
 #include "level_play.h"
 #include "tests/support/engine/log_capture.h"
 
@@ -49,6 +52,31 @@ TEST_P(SavedLevelOutsideTheBuildList, PlaysTheNearestLevelAndSaysSo) {
 INSTANTIATE_TEST_SUITE_P(TenLevels, SavedLevelOutsideTheBuildList,
                          ::testing::Values(Fallback{11, "Level10"}, Fallback{0, "Level01"},
                                            Fallback{-3, "Level01"}));
+
+TEST(LoadError, ALevelThatCannotBeBuiltIsSaidOnTheLoadingScreenWhoseButtonPlaysLevelOne) {
+  LevelPlay play;
+  play.EditContent("scenes/Level05.json", [](nlohmann::json& scene) {
+    ObjectNamed(scene, "Session")["components"][0]["type"] = "NoSuchComponent";
+  });
+  Store(play, 5);
+  // The script presses "First Level Button" at frame 90.
+  play.options.inputScript = FG_LEVEL_SCRIPTS_DIR "/load_error_first_level.json";
+  std::vector<std::string> scenes;
+  std::string shown;
+  ASSERT_EQ(play.Play("", 200,
+                      [&](long frame) {
+                        scenes.push_back(engine::SceneManager::GetActiveScene().name());
+                        if (frame != 89) return;
+                        const engine::World& world = engine::World::Current();
+                        if (world.Find("First Level Button") == nullptr) return;
+                        if (const engine::GameObject* text = world.Find("Load Error Text"))
+                          shown = text->GetComponent<engine::Text>()->text;
+                      }),
+            0);
+  EXPECT_EQ(shown, "Level 5 could not be loaded.");
+  EXPECT_EQ(scenes[88], "Loading") << "the loading scene stays while its error shows";
+  EXPECT_EQ(scenes.back(), "Level01");
+}
 
 }  // namespace
 }  // namespace flockguard::test

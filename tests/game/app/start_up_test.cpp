@@ -35,8 +35,12 @@ constexpr const char* kLoadingScene = R"({"scene": "Loading", "objects": [
   {"id": "bar", "name": "Bar", "components": [{"type": "Image", "fields": {"fillAmount": 0}}]},
   {"id": "percent", "name": "Percent", "components": [{"type": "Text"}]},
   {"id": "percent2", "name": "Percent 2", "components": [{"type": "Text"}]},
+  {"id": "error", "name": "Load Error", "active": false},
+  {"id": "error.text", "name": "Load Error Text", "parent": "error",
+   "components": [{"type": "Text"}]},
   {"name": "Loader", "components": [{"type": "MainLoader", "fields": {
-     "fillBar": {"$ref": "bar"}, "percents": [{"$ref": "percent"}, {"$ref": "percent2"}]}}]}]})";
+     "fillBar": {"$ref": "bar"}, "percents": [{"$ref": "percent"}, {"$ref": "percent2"}],
+     "loadError": {"$ref": "error"}, "loadErrorText": {"$ref": "error.text"}}}]}]})";
 
 // A level of `objects` plain objects, so that its load takes several slices.
 std::string Level(const std::string& name, int objects, bool withSecondHandler = false) {
@@ -114,6 +118,27 @@ TEST_F(StartUp, TheSavedLevelIsLoaded) {
   SaveSystem::Save("saved_level", 2);
   EXPECT_GT(PlayUntilLoaded(), 1);
   EXPECT_EQ(world.activeScene().buildIndex(), 2);
+}
+
+TEST_F(StartUp, ALevelThatCannotBeLoadedIsSaidOnScreenWithAWayOnToTheFirstLevel) {
+  Write("scenes/Level2.json", R"({"scene": "Level2", "objects": [{"name": 7}]})");
+  SaveSystem::Save("LicenseAccept", 1);
+  SaveSystem::Save("saved_level", 2);
+  ASSERT_TRUE(scenes.LoadNow(0));
+  for (int frame = 0; frame < 30; ++frame)
+    world.Step(1.0 / 60.0);
+  EXPECT_EQ(world.activeScene().name(), "Loading");
+  engine::Ref<engine::GameObject> error(world.Find("Load Error"));
+  ASSERT_TRUE(error) << "the error shows instead of a bar that never moves";
+  EXPECT_EQ(world.Find("Load Error Text")->GetComponent<engine::Text>()->text,
+            "Level 2 could not be loaded.");
+  EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "Scene 2 ('Level2') was not loaded"));
+
+  MainLoader::Instance()->LoadFirstLevel();
+  EXPECT_FALSE(error->activeSelf());
+  for (int frame = 0; frame < 30 && world.activeScene().name() == "Loading"; ++frame)
+    world.Step(1.0 / 60.0);
+  EXPECT_EQ(world.activeScene().name(), "Level1");
 }
 
 LicensePopup* OpenLicensePopup() {
