@@ -72,7 +72,7 @@ class GameObject final : public Object {
 
   Component* GetComponent(const TypeInfo& type) const;
   // Pre-order walk over this object and its descendants, skipping inactive subtrees unless asked;
-  // stops when `visit` returns true.
+  // stops when `visit` returns true. Any depth of hierarchy is fine.
   template <typename Visit>
   bool Walk(bool includeInactive, Visit&& visit) const;
 

@@ -2,6 +2,8 @@
 
 // Searches over an object's hierarchy; included at the end of game_object.h, where GameObject
 // and Transform are both complete.
+#include <vector>
+
 #include "engine/core/game_object.h"
 #include "engine/core/transform.h"
 
@@ -9,11 +11,16 @@ namespace engine {
 
 template <typename Visit>
 bool GameObject::Walk(bool includeInactive, Visit&& visit) const {
-  auto& self = const_cast<GameObject&>(*this);
-  if (!includeInactive && !activeInHierarchy_) return false;
-  if (visit(self)) return true;
-  for (Transform* child : transform_->children()) {
-    if (child->gameObject().Walk(includeInactive, visit)) return true;
+  // A stack of its own rather than a call per level: a hierarchy may be deeper than the thread's
+  // stack has room for. Children go on in reverse, so they come off in order.
+  std::vector<Transform*> pending{transform_};
+  while (!pending.empty()) {
+    GameObject& object = pending.back()->gameObject();
+    pending.pop_back();
+    if (!includeInactive && !object.activeInHierarchy_) continue;
+    if (visit(object)) return true;
+    const std::vector<Transform*>& children = object.transform_->children();
+    pending.insert(pending.end(), children.rbegin(), children.rend());
   }
   return false;
 }

@@ -1,6 +1,7 @@
 #include "engine/core/transform.h"
 
 #include <algorithm>
+#include <vector>
 
 #include "engine/core/game_object.h"
 #include "engine/core/world.h"
@@ -60,7 +61,15 @@ void Transform::SetPositionAndRotation(const Vector3& position, const Quaternion
 }
 
 Vector3 Transform::lossyScale() const {
-  return parent_ ? Scale(parent_->lossyScale(), localScale_) : localScale_;
+  if (parent_ == nullptr) return localScale_;
+  // From the root down, as the parents' scales apply, in a loop for any depth.
+  std::vector<const Transform*> chain;
+  for (const Transform* at = this; at != nullptr; at = at->parent_)
+    chain.push_back(at);
+  Vector3 scale = chain.back()->localScale_;
+  for (auto at = chain.rbegin() + 1; at != chain.rend(); ++at)
+    scale = Scale(scale, (*at)->localScale_);
+  return scale;
 }
 
 const Matrix4x4& Transform::localToWorldMatrix() const {
@@ -208,21 +217,40 @@ void Transform::LocalChanged() {
 }
 
 void Transform::MarkWorldDirty() {
-  // Descendants follow even when already dirty: their pose versions must move too.
-  ++poseVersion_;
-  ++anyPoseVersion_;
-  hasChanged = true;
-  worldDirty_ = true;
-  for (Transform* child : children_)
-    child->MarkWorldDirty();
+  // Descendants follow even when already dirty: their pose versions must move too. A stack of its
+  // own, for any depth.
+  std::vector<Transform*> pending{this};
+  while (!pending.empty()) {
+    Transform& at = *pending.back();
+    pending.pop_back();
+    ++at.poseVersion_;
+    ++anyPoseVersion_;
+    at.hasChanged = true;
+    at.worldDirty_ = true;
+    pending.insert(pending.end(), at.children_.begin(), at.children_.end());
+  }
 }
 
 void Transform::UpdateWorld() const {
   if (!worldDirty_) return;
+  if (parent_ == nullptr || !parent_->worldDirty_) {
+    UpdateWorldFromParent();
+    return;
+  }
+  // A dirty parent: the dirty ancestors first, from the top, in a loop for any depth. Above a
+  // clean transform every one is clean, since making one dirty makes its descendants dirty.
+  std::vector<const Transform*> dirty;
+  for (const Transform* at = this; at != nullptr && at->worldDirty_; at = at->parent_)
+    dirty.push_back(at);
+  for (auto at = dirty.rbegin(); at != dirty.rend(); ++at)
+    (*at)->UpdateWorldFromParent();
+}
+
+void Transform::UpdateWorldFromParent() const {
   const Matrix4x4 local = TRS(localPosition_, localRotation_, localScale_);
   if (parent_) {
-    localToWorld_ = parent_->localToWorldMatrix() * local;
-    worldRotation_ = Normalized(parent_->rotation() * localRotation_);
+    localToWorld_ = parent_->localToWorld_ * local;
+    worldRotation_ = Normalized(parent_->worldRotation_ * localRotation_);
   } else {
     localToWorld_ = local;
     worldRotation_ = localRotation_;

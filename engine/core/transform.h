@@ -96,6 +96,8 @@ class Transform final : public Component {
   void LocalChanged();
   void MarkWorldDirty();
   void UpdateWorld() const;
+  // This transform's world values from its parent's, which are up to date.
+  void UpdateWorldFromParent() const;
   void SetParentRaw(Transform* parent);
 
   Vector3 localPosition_{0, 0, 0};

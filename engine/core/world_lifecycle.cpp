@@ -45,18 +45,22 @@ void World::OnParentChanged(GameObject& object) {
 }
 
 void World::RefreshActive(GameObject& root) {
+  // Pre-order, parents before their children, with a stack of its own for any depth. Only
+  // subtrees whose state flips need visiting: below an unchanged object nothing changes.
   std::vector<GameObject*> changed;
-  // Only subtrees whose state flips need visiting: below an unchanged object nothing changes.
-  auto visit = [&](auto& self, GameObject& object) -> void {
+  std::vector<GameObject*> pending{&root};
+  while (!pending.empty()) {
+    GameObject& object = *pending.back();
+    pending.pop_back();
     const Transform* parent = object.transform().parent();
     const bool active = object.activeSelf_ && (!parent || parent->gameObject().activeInHierarchy_);
-    if (active == object.activeInHierarchy_) return;
+    if (active == object.activeInHierarchy_) continue;
     object.activeInHierarchy_ = active;
     changed.push_back(&object);
-    for (Transform* child : object.transform().children())
-      self(self, child->gameObject());
-  };
-  visit(visit, root);
+    const std::vector<Transform*>& children = object.transform().children();
+    for (auto child = children.rbegin(); child != children.rend(); ++child)
+      pending.push_back(&(*child)->gameObject());
+  }
   if (changed.empty() || root.awaitingAwake_ || root.destroying_) return;
 
   std::vector<Ref<GameObject>> objects(changed.begin(), changed.end());

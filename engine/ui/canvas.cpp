@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/core/game_object.h"
 #include "engine/core/transform.h"
 #include "engine/reflect/type_builder.h"
 #include "engine/render/render_registry.h"
@@ -21,15 +22,6 @@ namespace {
 RenderRegistry::List<Canvas>& Canvases() {
   static RenderRegistry::List<Canvas> list;
   return list;
-}
-
-void Collect(const Transform& at, std::vector<Graphic*>& out) {
-  if (!at.gameObject().activeInHierarchy()) return;
-  for (Graphic* graphic : at.gameObject().GetComponents<Graphic>()) {
-    if (graphic->isActiveAndEnabled()) out.push_back(graphic);
-  }
-  for (const Transform* child : at.children())
-    Collect(*child, out);
 }
 
 }  // namespace
@@ -54,7 +46,12 @@ std::vector<Canvas*> Canvas::enabledCanvases() {
 }
 
 void Canvas::CollectGraphics(std::vector<Graphic*>& out) const {
-  Collect(transform(), out);
+  gameObject().Walk(false, [&out](GameObject& object) {
+    for (Graphic* graphic : object.GetComponents<Graphic>()) {
+      if (graphic->isActiveAndEnabled()) out.push_back(graphic);
+    }
+    return false;
+  });
 }
 
 void Canvas::Draw(ScreenDrawList& list) const {
