@@ -29,6 +29,14 @@ const char* TopMemberOf(DocumentKind kind) {
   return nullptr;
 }
 
+// What an entry is called in a message: its name, else its id.
+std::string NameOfEntry(const Json& entry) {
+  for (const char* member : {"name", "id"}) {
+    if (entry.contains(member) && entry[member].is_string()) return entry[member];
+  }
+  return "(unnamed)";
+}
+
 }  // namespace
 
 DocumentBuilder::DocumentBuilder(World& world, AssetDatabase& assets, const Json& document,
@@ -102,7 +110,10 @@ GameObject* DocumentBuilder::BuildObject(const Json& entry) {
   CheckMembers(entry, {"id", "name", "parent", "active", "tag", "layer", "static", "transform",
                        "components"});
   Transform* parent = ParentOf(entry);
+  const int depth = DepthOf(parent) + 1;
+  if (!WithinDepthLimit(entry, depth)) return nullptr;
   GameObject& object = world_.CreateGameObject("GameObject", parent);
+  RecordDepth(object.transform(), depth, depth);
   if (entry.contains("id") && entry["id"].is_string()) {
     ReadScope scope(context_, "id");
     Register(entry["id"], object);
@@ -145,8 +156,15 @@ GameObject* DocumentBuilder::BuildInstance(const Json& entry) {
     context_.Error("the template '{}' could not be built", source->path());
     return nullptr;
   }
+  Transform* parent = ParentOf(entry);
+  const int depth = DepthOf(parent) + 1;
+  if (!WithinDepthLimit(entry, depth - 1 + inner.height())) {
+    inner.Discard();
+    return nullptr;
+  }
   GameObject& root = *inner.root();
-  if (Transform* parent = ParentOf(entry)) root.transform().SetParent(parent, false);
+  if (parent) root.transform().SetParent(parent, false);
+  RecordDepth(root.transform(), depth, depth - 1 + inner.height());
   if (entry.contains("id") && entry["id"].is_string()) {
     ReadScope scope(context_, "id");
     const std::string id = entry["id"];
@@ -348,7 +366,37 @@ void DocumentBuilder::Register(const std::string& id, Object& target) {
   if (!added) context_.Error("the id '{}' is used twice in this file", id);
 }
 
+int DocumentBuilder::DepthOf(const Transform* transform) {
+  if (transform == nullptr) return 0;
+  // Objects of a template instance are known by the instance's root, those outside the file not
+  // at all: they are counted on the way up, once.
+  int passed = 0;
+  const Transform* at = transform;
+  for (; at != nullptr && !depths_.contains(at); at = at->parent())
+    ++passed;
+  const int depth = (at != nullptr ? depths_[at] : 0) + passed;
+  depths_.emplace(transform, depth);
+  return depth;
+}
+
+bool DocumentBuilder::WithinDepthLimit(const Json& entry, int deepest) {
+  if (deepest <= kMaxHierarchyDepth) return true;
+  context_.Error(
+      "'{}' would make the hierarchy {} objects deep; it may be at most {} deep, so the file "
+      "is not built",
+      NameOfEntry(entry), deepest, kMaxHierarchyDepth);
+  // What follows would hang below what was refused: one error says it all.
+  stopped_ = true;
+  return false;
+}
+
+void DocumentBuilder::RecordDepth(const Transform& transform, int depth, int deepest) {
+  depths_[&transform] = depth;
+  height_ = std::max(height_, deepest);
+}
+
 void DocumentBuilder::Finish() {
+  if (stopped_) return;
   context_.ResolveReferences(*this);
 }
 

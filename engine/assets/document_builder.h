@@ -17,6 +17,11 @@ class GameObject;
 class Transform;
 class World;
 
+// How many objects deep a hierarchy built from content may be, its root included. Far more than
+// any level needs, and far less than what would strain a phone's stack in code that follows the
+// parent chain.
+inline constexpr int kMaxHierarchyDepth = 1000;
+
 // What a document of objects is.
 enum class DocumentKind {
   Scene,     // {"scene": name, "objects": [...]}
@@ -40,10 +45,13 @@ class DocumentBuilder final : public ReferenceResolver {
   bool Begin();
   std::size_t entryCount() const { return entries_ ? entries_->size() : 0; }
   std::size_t builtCount() const { return next_; }
-  bool allBuilt() const { return next_ >= entryCount(); }
+  // Also true once the build has stopped at a hierarchy too deep.
+  bool allBuilt() const { return stopped_ || next_ >= entryCount(); }
   void BuildNext();
   // Resolves every reference; once, after the last entry.
   void Finish();
+  // How many objects deep the deepest object made sits, counting from its root (1 for roots).
+  int height() const { return height_; }
 
   bool failed() const { return context_.HasErrors() || !nestedErrors_.empty(); }
   std::vector<std::string> errors() const;
@@ -67,6 +75,12 @@ class DocumentBuilder final : public ReferenceResolver {
   void AddComponents(GameObject& object, const Json& components);
   void ApplyOverrides(GameObject& root, const Json& overrides);
   void Register(const std::string& id, Object& target);
+  // How many objects deep `transform` sits (0 for none), from the objects made so far.
+  int DepthOf(const Transform* transform);
+  // False, with the error, and the build stopped, when `entry` would make the hierarchy
+  // `deepest` objects deep, beyond kMaxHierarchyDepth.
+  bool WithinDepthLimit(const Json& entry, int deepest);
+  void RecordDepth(const Transform& transform, int depth, int deepest);
 
   World& world_;
   AssetDatabase& assets_;
@@ -80,6 +94,9 @@ class DocumentBuilder final : public ReferenceResolver {
   std::vector<std::string> nestedErrors_;
   std::vector<Ref<GameObject>> roots_;
   Ref<GameObject> root_;
+  std::unordered_map<const Transform*, int> depths_;
+  int height_ = 0;
+  bool stopped_ = false;
 };
 
 }  // namespace engine

@@ -38,6 +38,19 @@ GameObject* Build(const Json& document, const std::string& source, DocumentKind 
     builder.Discard();
     return nullptr;
   }
+  if (parent) {
+    int deepest = builder.height();
+    for (const Transform* at = parent; at != nullptr; at = at->parent())
+      ++deepest;
+    if (deepest > kMaxHierarchyDepth) {
+      Log::Error(
+          "Could not instantiate {} under '{}': the hierarchy would be {} objects deep, "
+          "and it may be at most {} deep",
+          source, parent->name(), deepest, kMaxHierarchyDepth);
+      builder.Discard();
+      return nullptr;
+    }
+  }
   GameObject& root = *builder.root();
   root.set_name(rootName + "(Clone)");
   if (parent) root.transform().SetParent(parent, false);
