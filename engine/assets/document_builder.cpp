@@ -14,8 +14,8 @@
 namespace engine {
 namespace {
 
-// A template that holds an instance of itself would never end.
-constexpr int kMaxNesting = 16;
+// Templates within templates (none containing itself) more than this deep are refused.
+constexpr std::size_t kMaxNesting = 16;
 
 const char* TopMemberOf(DocumentKind kind) {
   switch (kind) {
@@ -40,13 +40,15 @@ std::string NameOfEntry(const Json& entry) {
 }  // namespace
 
 DocumentBuilder::DocumentBuilder(World& world, AssetDatabase& assets, const Json& document,
-                                 std::string sourceName, DocumentKind kind, int nesting)
+                                 std::string sourceName, DocumentKind kind,
+                                 std::vector<std::string> enclosing)
     : world_(world),
       assets_(assets),
       document_(document),
       kind_(kind),
-      nesting_(nesting),
-      context_(std::move(sourceName)) {
+      context_(sourceName),
+      building_(std::move(enclosing)) {
+  building_.push_back(std::move(sourceName));
   context_.SetAssetResolver(&assets_);
 }
 
@@ -133,16 +135,17 @@ GameObject* DocumentBuilder::BuildInstance(const Json& entry) {
       context_.Error("expected the path of a template, found {}", DescribeJson(entry["template"]));
       return nullptr;
     }
-    if (nesting_ >= kMaxNesting) {
-      context_.Error("templates nest deeper than {}: does one contain itself?", kMaxNesting);
-      return nullptr;
-    }
     source = std::static_pointer_cast<Template>(
         assets_.Load(entry["template"].get<std::string>(), Template::StaticType(), &context_));
     if (!source) return nullptr;
+    if (RefuseCycle(source->path())) return nullptr;
+    if (building_.size() > kMaxNesting) {
+      context_.Error("templates nest deeper than {}", kMaxNesting);
+      return nullptr;
+    }
   }
   DocumentBuilder inner(world_, assets_, source->document(), source->path(), DocumentKind::Template,
-                        nesting_ + 1);
+                        building_);
   if (inner.Begin()) {
     while (!inner.allBuilt())
       inner.BuildNext();
@@ -152,6 +155,11 @@ GameObject* DocumentBuilder::BuildInstance(const Json& entry) {
     auto errors = inner.errors();
     nestedErrors_.insert(nestedErrors_.end(), errors.begin(), errors.end());
     inner.Discard();
+    if (inner.cycle_) {
+      // Said where the circle closes; every template around it would only repeat it.
+      cycle_ = stopped_ = true;
+      return nullptr;
+    }
     ReadScope scope(context_, "template");
     context_.Error("the template '{}' could not be built", source->path());
     return nullptr;
@@ -364,6 +372,22 @@ void DocumentBuilder::ApplyOverrides(GameObject& root, const Json& overrides) {
 void DocumentBuilder::Register(const std::string& id, Object& target) {
   auto [where, added] = ids_.emplace(id, &target);
   if (!added) context_.Error("the id '{}' is used twice in this file", id);
+}
+
+bool DocumentBuilder::RefuseCycle(const std::string& path) {
+  const auto first = std::find(building_.begin(), building_.end(), path);
+  if (first == building_.end()) return false;
+  std::string circle;
+  for (auto at = first; at != building_.end(); ++at)
+    circle += *at + " -> ";
+  circle += path;
+  if (first == building_.begin()) {
+    context_.Error("a template may not contain itself: {}", circle);
+  } else {
+    context_.Error("a template may not contain itself: {} (in {})", circle, building_.front());
+  }
+  cycle_ = stopped_ = true;
+  return true;
 }
 
 int DocumentBuilder::DepthOf(const Transform* transform) {

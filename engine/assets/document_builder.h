@@ -34,9 +34,10 @@ enum class DocumentKind {
 // batch). Problems are collected, not thrown; a failed build is discarded whole.
 class DocumentBuilder final : public ReferenceResolver {
  public:
-  // `document` must outlive the builder.
+  // `document` must outlive the builder. `enclosing` names the documents being built around this
+  // one, outermost first: a template among them may not be instantiated again inside.
   DocumentBuilder(World& world, AssetDatabase& assets, const Json& document, std::string sourceName,
-                  DocumentKind kind, int nesting = 0);
+                  DocumentKind kind, std::vector<std::string> enclosing = {});
 
   // An object outside the document that its references may name (clones refer out this way).
   void AddKnownId(std::string id, Object* target);
@@ -45,7 +46,8 @@ class DocumentBuilder final : public ReferenceResolver {
   bool Begin();
   std::size_t entryCount() const { return entries_ ? entries_->size() : 0; }
   std::size_t builtCount() const { return next_; }
-  // Also true once the build has stopped at a hierarchy too deep.
+  // Also true once the build has stopped at a hierarchy too deep or at a template that contains
+  // itself.
   bool allBuilt() const { return stopped_ || next_ >= entryCount(); }
   void BuildNext();
   // Resolves every reference; once, after the last entry.
@@ -75,6 +77,9 @@ class DocumentBuilder final : public ReferenceResolver {
   void AddComponents(GameObject& object, const Json& components);
   void ApplyOverrides(GameObject& root, const Json& overrides);
   void Register(const std::string& id, Object& target);
+  // True, with the error, and the build stopped, when the template at `path` is one of those
+  // being built.
+  bool RefuseCycle(const std::string& path);
   // How many objects deep `transform` sits (0 for none), from the objects made so far.
   int DepthOf(const Transform* transform);
   // False, with the error, and the build stopped, when `entry` would make the hierarchy
@@ -86,8 +91,8 @@ class DocumentBuilder final : public ReferenceResolver {
   AssetDatabase& assets_;
   const Json& document_;
   DocumentKind kind_;
-  int nesting_;
   ReadContext context_;
+  std::vector<std::string> building_;  // `enclosing`, then this document's source name
   const Json* entries_ = nullptr;
   std::size_t next_ = 0;
   std::unordered_map<std::string, Ref<Object>> ids_;
@@ -97,6 +102,8 @@ class DocumentBuilder final : public ReferenceResolver {
   std::unordered_map<const Transform*, int> depths_;
   int height_ = 0;
   bool stopped_ = false;
+  // A template of this build contains itself: said once, where the circle closes.
+  bool cycle_ = false;
 };
 
 }  // namespace engine

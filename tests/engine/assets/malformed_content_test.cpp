@@ -90,8 +90,8 @@ const BrokenCase kCases[] = {
      {{"templates/loop.json", R"({"template": "Loop", "objects": [
          {"id": "root", "components": [{"type": "Sheepdog"}]},
          {"parent": "root", "template": "templates/loop.json"}]})"}},
-     {kAt + "/template: the template 'templates/loop.json' could not be built",
-      "templates/loop.json: /objects/1/template: templates nest deeper than 16"}},
+     {"templates/loop.json: /objects/1/template: a template may not contain itself: "
+      "templates/loop.json -> templates/loop.json (in scenes/Broken.json)"}},
     {"AssetOutsideTheContentFolder",
      SceneWith(
          R"({"components": [{"type": "Sheepdog", "fields": {"palette": {"$asset": "../x.json"}}}]})"),
