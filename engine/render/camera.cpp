@@ -39,11 +39,11 @@ std::vector<Camera*> Camera::allCameras() {
 }
 
 void Camera::OnEnable() {
-  RenderRegistry::cameras().Add(this);
+  RenderRegistry::cameras().Add(this, registrySlot_);
 }
 
 void Camera::OnDisable() {
-  RenderRegistry::cameras().Remove(this);
+  RenderRegistry::cameras().Remove(registrySlot_);
 }
 
 int Camera::pixelWidth() const {

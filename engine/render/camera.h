@@ -6,6 +6,7 @@
 #include "engine/math/color.h"
 #include "engine/math/ray.h"
 #include "engine/reflect/enum_table.h"
+#include "engine/render/render_registry.h"
 
 namespace engine {
 
@@ -53,6 +54,9 @@ class Camera final : public Behaviour {
 
   void OnEnable() override;
   void OnDisable() override;
+
+ private:
+  RenderRegistry::Slot registrySlot_;
 };
 
 }  // namespace engine

@@ -17,11 +17,11 @@ Light* Light::main() {
 }
 
 void Light::OnEnable() {
-  RenderRegistry::lights().Add(this);
+  RenderRegistry::lights().Add(this, registrySlot_);
 }
 
 void Light::OnDisable() {
-  RenderRegistry::lights().Remove(this);
+  RenderRegistry::lights().Remove(registrySlot_);
 }
 
 }  // namespace engine

@@ -3,6 +3,7 @@
 #include "engine/core/behaviour.h"
 #include "engine/math/color.h"
 #include "engine/reflect/enum_table.h"
+#include "engine/render/render_registry.h"
 
 namespace engine {
 
@@ -24,6 +25,9 @@ class Light final : public Behaviour {
 
   void OnEnable() override;
   void OnDisable() override;
+
+ private:
+  RenderRegistry::Slot registrySlot_;
 };
 
 }  // namespace engine

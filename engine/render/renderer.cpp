@@ -65,11 +65,11 @@ const Material& Renderer::MaterialForDrawing(std::size_t index) const {
 }
 
 void Renderer::OnEnable() {
-  RenderRegistry::renderers().Add(this);
+  RenderRegistry::renderers().Add(this, registrySlot_);
 }
 
 void Renderer::OnDisable() {
-  RenderRegistry::renderers().Remove(this);
+  RenderRegistry::renderers().Remove(registrySlot_);
   SetVisible(false);
 }
 

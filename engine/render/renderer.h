@@ -5,6 +5,7 @@
 
 #include "engine/core/behaviour.h"
 #include "engine/math/bounds.h"
+#include "engine/render/render_registry.h"
 
 namespace engine {
 
@@ -51,6 +52,7 @@ class Renderer : public Behaviour {
   std::vector<std::shared_ptr<Material>> materials_;
   std::vector<bool> owned_;  // per slot: a copy made for this renderer
   bool visible_ = false;
+  RenderRegistry::Slot registrySlot_;
 };
 
 }  // namespace engine

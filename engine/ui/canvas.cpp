@@ -62,7 +62,7 @@ void Canvas::Draw(ScreenDrawList& list) const {
 }
 
 void Canvas::OnEnable() {
-  Canvases().Add(this);
+  Canvases().Add(this, registrySlot_);
   const Ref<Canvas> self(this);
   overlay_ = ScreenOverlays::Add(sortingOrder, [self](ScreenDrawList& list) {
     const Canvas* canvas = self.get();
@@ -74,7 +74,7 @@ void Canvas::OnEnable() {
 }
 
 void Canvas::OnDisable() {
-  Canvases().Remove(this);
+  Canvases().Remove(registrySlot_);
   ScreenOverlays::Remove(overlay_);
 }
 

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "engine/core/behaviour.h"
+#include "engine/render/render_registry.h"
 
 namespace engine {
 
@@ -34,6 +35,7 @@ class Canvas final : public Behaviour {
 
  private:
   int overlay_ = 0;
+  RenderRegistry::Slot registrySlot_;
 };
 
 }  // namespace engine
