@@ -157,7 +157,7 @@ flockguard::Options PlayOptions(const std::filesystem::path& folder, bool drawn)
   options.frames = kFrames;
   options.inputScript = std::string(FG_REPLAY_DIR) + "/level10_win.json";
   // A picture asked for makes the run draw every frame offscreen.
-  if (drawn) options.screenshots = {fmt::format("{}@{}", (folder / "last.png").string(), kFrames)};
+  if (drawn) options.screenshots = {{(folder / "last.png").string(), kFrames}};
   return options;
 }
 

@@ -2,14 +2,59 @@
 
 #include <CLI/CLI.hpp>
 
-#include <algorithm>
+#include <charconv>
+#include <cmath>
 
 namespace flockguard {
+namespace {
+
+// "FILE@FRAME" as given to --screenshot.
+ScreenshotRequest ReadScreenshotRequest(const std::string& request) {
+  const std::size_t at = request.rfind('@');
+  if (at == std::string::npos || at == 0 || at + 1 == request.size())
+    throw CLI::ValidationError("--screenshot", "'" + request + "' is not FILE@FRAME");
+  ScreenshotRequest read{request.substr(0, at), 0};
+  const char* number = request.data() + at + 1;
+  const char* end = request.data() + request.size();
+  const auto [last, failure] = std::from_chars(number, end, read.frame);
+  if (failure != std::errc() || last != end || read.frame < 1) {
+    throw CLI::ValidationError("--screenshot", "'" + request + "': '" + std::string(number, end) +
+                                                   "' is not a frame number from 1");
+  }
+  return read;
+}
+
+// CLI11's range check only compares, and every comparison with NaN is false: the game's clock
+// would stand still.
+void CheckFrameTime(const CLI::App& app, double frameTime) {
+  if (!std::isnan(frameTime)) return;
+  throw CLI::ValidationError("--frame-time", app.get_option("--frame-time")->results().front() +
+                                                 " is not a number of seconds");
+}
+
+// A headless run ends after its frames: a picture of a later one would never be written.
+std::vector<ScreenshotRequest> ReadScreenshots(const std::vector<std::string>& requests,
+                                               const Options& options) {
+  std::vector<ScreenshotRequest> read;
+  for (const std::string& request : requests) {
+    read.push_back(ReadScreenshotRequest(request));
+    if (options.mode == Options::Mode::Headless && read.back().frame > options.frames) {
+      throw CLI::ValidationError(
+          "--screenshot", "'" + request + "': frame " + std::to_string(read.back().frame) +
+                              " comes after the last frame played (--frames " +
+                              std::to_string(options.frames) + "), so it would never be written");
+    }
+  }
+  return read;
+}
+
+}  // namespace
 
 std::optional<Options> ParseCommandLine(const std::vector<std::string>& arguments, int& exitCode) {
   Options options;
   CLI::App app("Flockguard: save the little ones on their way to the finish.", "flockguard");
   bool headless = false;
+  std::vector<std::string> screenshots;
   app.add_option("--content", options.content, "Content folder")->capture_default_str();
   app.add_option("--prefs", options.prefs,
                  "File of the player's stored values (default: the user's data folder)");
@@ -31,7 +76,7 @@ std::optional<Options> ParseCommandLine(const std::vector<std::string>& argument
       "--record", options.record,
       "Write the input played to FILE when the run ends, as an input script for "
       "--input (the window then plays at --frame-time, so a replay sees the same frames)");
-  app.add_option("--screenshot", options.screenshots,
+  app.add_option("--screenshot", screenshots,
                  "Write a PNG of a frame: FILE@FRAME (may be given several times)")
       ->take_all();
   CLI::App* validate = app.add_subcommand("validate", "Check every scene, template and asset");
@@ -41,14 +86,16 @@ std::optional<Options> ParseCommandLine(const std::vector<std::string>& argument
   std::vector<std::string> reversed(arguments.rbegin(), arguments.rend());
   try {
     app.parse(reversed);
+    if (validate->parsed()) {
+      options.mode = Options::Mode::Validate;
+    } else if (headless) {
+      options.mode = Options::Mode::Headless;
+    }
+    CheckFrameTime(app, options.frameTime);
+    options.screenshots = ReadScreenshots(screenshots, options);
   } catch (const CLI::ParseError& error) {
     exitCode = app.exit(error);
     return std::nullopt;
-  }
-  if (validate->parsed()) {
-    options.mode = Options::Mode::Validate;
-  } else if (headless) {
-    options.mode = Options::Mode::Headless;
   }
   exitCode = 0;
   return options;

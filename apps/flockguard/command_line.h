@@ -1,10 +1,17 @@
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <vector>
 
 namespace flockguard {
+
+// A PNG of the game area, written once frame `frame` (from 1) has been drawn.
+struct ScreenshotRequest {
+  std::string file;
+  std::int64_t frame = 0;
+};
 
 struct Options {
   enum class Mode { Play, Headless, Validate };
@@ -18,12 +25,13 @@ struct Options {
   unsigned seed = 1;
   std::string inputScript;  // played as if a player touched and typed it
   std::string record;       // the input applied is written here as an input script at the end
-  // FILE@FRAME each: a PNG of that frame, rendered offscreen when headless.
-  std::vector<std::string> screenshots;
+  // --screenshot FILE@FRAME, each rendered offscreen when headless.
+  std::vector<ScreenshotRequest> screenshots;
 };
 
 // The options, or nothing when the program should end at once with `exitCode` (after --help, or
-// a wrong option, which is reported on stderr).
+// a wrong option, which is reported on stderr). Refused besides what CLI11 checks: a frame time
+// that is not a number, and a headless screenshot of a frame after the last one played.
 std::optional<Options> ParseCommandLine(const std::vector<std::string>& arguments, int& exitCode);
 
 }  // namespace flockguard

@@ -57,9 +57,8 @@ std::unique_ptr<GameSystems> GameSystems::Create(const Options& options, bool wi
       return nullptr;
     }
   }
-  for (const std::string& request : options.screenshots) {
-    if (!engine::Screenshot::ScheduleRequest(request, error)) return nullptr;
-  }
+  for (const ScreenshotRequest& request : options.screenshots)
+    engine::Screenshot::SaveAtFrame(request.file, request.frame);
   if (!options.inputScript.empty()) {
     engine::InputScript::LoadResult loaded = engine::InputScript::LoadFile(options.inputScript);
     if (!loaded.script) {

@@ -2,7 +2,6 @@
 
 #include <cstdint>
 #include <string>
-#include <string_view>
 
 namespace engine {
 
@@ -12,11 +11,9 @@ class Screenshot {
   // Writes the last drawn frame. False, with an error logged, without a display or when the
   // file cannot be written.
   static bool Save(const std::string& path);
-  // Saves after frame `frame` (Time::frameCount, from 1) has been drawn.
+  // Saves after frame `frame` (Time::frameCount, from 1) has been drawn. False, with an error
+  // logged, without a display.
   static bool SaveAtFrame(std::string path, std::int64_t frame);
-  // Reads "FILE@FRAME" (as given on the command line) and schedules it. False, with `error`
-  // naming what is wrong, for a malformed request or without a display.
-  static bool ScheduleRequest(std::string_view request, std::string& error);
 };
 
 }  // namespace engine

@@ -153,11 +153,7 @@ TEST_F(OffscreenRenderTest, ScreenshotsAreWrittenAtTheRequestedFrame) {
   const auto file = std::filesystem::temp_directory_path() /
                     ("fg_render_shot_" + std::to_string(::getpid()) + ".png");
   std::filesystem::remove(file);
-  std::string error;
-  EXPECT_FALSE(Screenshot::ScheduleRequest("shot.png", error));
-  EXPECT_NE(error.find("FILE@FRAME"), std::string::npos);
-  EXPECT_FALSE(Screenshot::ScheduleRequest("shot.png@0", error));
-  ASSERT_TRUE(Screenshot::ScheduleRequest(file.string() + "@3", error)) << error;
+  ASSERT_TRUE(Screenshot::SaveAtFrame(file.string(), 3));
   Step(2);
   EXPECT_FALSE(std::filesystem::exists(file));
   Step();
