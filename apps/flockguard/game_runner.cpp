@@ -89,6 +89,18 @@ bool WriteRecording(const engine::InputRecorder& recorder, const std::string& fi
   return true;
 }
 
+// False, reported, when a picture asked for was not written: its file could not be, or the run
+// ended before its frame (a window closed early, a play without a display).
+bool ScreenshotsWritten(const engine::Display& display) {
+  for (const auto& failed : display.failedScreenshots())
+    fmt::print(stderr, "--screenshot {}@{}: the file could not be written (see the log)\n",
+               failed.path, failed.frame);
+  for (const auto& pending : display.pendingScreenshots())
+    fmt::print(stderr, "--screenshot {}@{}: the run ended before frame {}\n", pending.path,
+               pending.frame, pending.frame);
+  return display.failedScreenshots().empty() && display.pendingScreenshots().empty();
+}
+
 // However Play leaves, the store and the event log it used stop being the current ones.
 struct ReleaseServicesOnExit {
   ~ReleaseServicesOnExit() {
@@ -167,8 +179,9 @@ int Play(const Options& options, const FrameObserver& afterFrame) {
                Time::time(), systems->world.activeScene().name());
   }
   const bool recorded = !systems->recorder || WriteRecording(*systems->recorder, options.record);
+  const bool pictured = !systems->display || ScreenshotsWritten(*systems->display);
   systems.reset();
-  return recorded ? 0 : 1;
+  return recorded && pictured ? 0 : 1;
 }
 
 int Validate(const Options& options) {

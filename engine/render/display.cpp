@@ -149,14 +149,15 @@ void Display::RenderFrame() {
       std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
 
   const std::int64_t frame = world_.clock().frameCount;
-  std::vector<Pending> due;
-  std::erase_if(screenshots_, [&](Pending& pending) {
+  std::vector<ScreenshotRequest> due;
+  std::erase_if(screenshots_, [&](ScreenshotRequest& pending) {
     if (pending.frame > frame) return false;
     due.push_back(std::move(pending));
     return true;
   });
-  for (const Pending& pending : due)
-    Screenshot::Save(pending.path);
+  for (ScreenshotRequest& request : due) {
+    if (!Screenshot::Save(request.path)) failedScreenshots_.push_back(std::move(request));
+  }
 
   glBindFramebuffer(GL_READ_FRAMEBUFFER, framebuffer_);
   glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);

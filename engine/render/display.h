@@ -54,14 +54,18 @@ class Display {
 
   // The last drawn picture, RGBA rows from the bottom.
   std::vector<std::uint8_t> ReadPixels(int& width, int& height) const;
-  // Saves the picture after frame `frame` (Time::frameCount) is drawn.
-  void ScheduleScreenshot(std::string path, std::int64_t frame);
-
- private:
-  struct Pending {
+  struct ScreenshotRequest {
     std::string path;
     std::int64_t frame;
   };
+  // Saves the picture after frame `frame` (Time::frameCount) is drawn.
+  void ScheduleScreenshot(std::string path, std::int64_t frame);
+  // Asked for, but their frame has not been drawn yet.
+  const std::vector<ScreenshotRequest>& pendingScreenshots() const { return screenshots_; }
+  // Due, but the file could not be written (the log says why).
+  const std::vector<ScreenshotRequest>& failedScreenshots() const { return failedScreenshots_; }
+
+ private:
   void EnsureTarget(const glm::ivec2& size);
 
   World& world_;
@@ -71,7 +75,8 @@ class Display {
   unsigned framebuffer_ = 0, colorBuffer_ = 0, depthBuffer_ = 0;
   glm::ivec2 targetSize_{0, 0};
   FrameStats lastFrame_;
-  std::vector<Pending> screenshots_;
+  std::vector<ScreenshotRequest> screenshots_;
+  std::vector<ScreenshotRequest> failedScreenshots_;
   int stageCallback_ = 0;
   Display* previous_ = nullptr;
 };

@@ -2,6 +2,8 @@
 
 #include <stb_image_write.h>
 
+#include <cerrno>
+#include <cstring>
 
 #include "engine/log/log.h"
 #include "engine/render/display.h"
@@ -21,8 +23,11 @@ bool Screenshot::Save(const std::string& path) {
   }
   // Rows come bottom first; PNG wants the top first.
   stbi_flip_vertically_on_write(1);
+  errno = 0;  // stb does not say why a write failed; opening the file sets errno
   if (stbi_write_png(path.c_str(), width, height, 4, pixels.data(), width * 4) == 0) {
-    Log::Error("Screenshot '{}': cannot write the file", path);
+    const int failure = errno;
+    Log::Error("Screenshot '{}': cannot write the file: {}", path,
+               failure != 0 ? std::strerror(failure) : "the picture could not be encoded");
     return false;
   }
   Log::Info("Screenshot saved to {}", path);

@@ -11,8 +11,9 @@ class Screenshot {
   // Writes the last drawn frame. False, with an error logged, without a display or when the
   // file cannot be written.
   static bool Save(const std::string& path);
-  // Saves after frame `frame` (Time::frameCount, from 1) has been drawn. False, with an error
-  // logged, without a display.
+  // Saves after frame `frame` (Time::frameCount, from 1) has been drawn; the display keeps the
+  // requests not yet written and those that failed. False, with an error logged, without a
+  // display.
   static bool SaveAtFrame(std::string path, std::int64_t frame);
 };
 

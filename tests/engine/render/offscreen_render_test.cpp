@@ -147,18 +147,27 @@ TEST_F(OffscreenRenderTest, LongFloorIsDrawnWholeFromSteepShallowAndCloseViews) 
   }
 }
 
-TEST_F(OffscreenRenderTest, ScreenshotsAreWrittenAtTheRequestedFrame) {
+TEST_F(OffscreenRenderTest, ScreenshotsAreWrittenAtTheRequestedFrameAndFailuresKept) {
   Primitives::CreatePrimitive(PrimitiveType::Sphere);
   // Named per process: runs of this test side by side must not remove each other's file.
   const auto file = std::filesystem::temp_directory_path() /
                     ("fg_render_shot_" + std::to_string(::getpid()) + ".png");
+  const std::string unwritable = (file.parent_path() / "fg_no_such_folder" / "shot.png").string();
   std::filesystem::remove(file);
   ASSERT_TRUE(Screenshot::SaveAtFrame(file.string(), 3));
+  ASSERT_TRUE(Screenshot::SaveAtFrame(unwritable, 2));
   Step(2);
   EXPECT_FALSE(std::filesystem::exists(file));
+  ASSERT_EQ(display->failedScreenshots().size(), 1u);
+  EXPECT_EQ(display->failedScreenshots()[0].path, unwritable);
+  EXPECT_TRUE(log.Contains(LogLevel::Error,
+                           "Screenshot '" + unwritable + "': cannot write the file: No such file"));
+  ASSERT_EQ(display->pendingScreenshots().size(), 1u);
   Step();
   ASSERT_TRUE(std::filesystem::exists(file));
   EXPECT_GT(std::filesystem::file_size(file), 100u);
+  EXPECT_TRUE(display->pendingScreenshots().empty());
+  EXPECT_EQ(display->failedScreenshots().size(), 1u);
   std::filesystem::remove(file);
 }
 
