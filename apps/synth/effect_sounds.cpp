@@ -152,6 +152,95 @@ void EnemyDie(PcmBuffer& out) {
       .AddTo(out);
 }
 
+void WalkerDie(PcmBuffer& out) {
+  // A little voice sighing down a fifth: sad, short, not harsh like a hunter's end.
+  Note{.held = 0.25,
+       .frequency = MidiHz(79),
+       .endFrequency = MidiHz(72),
+       .waveform = Waveform::Triangle,
+       .envelope = {0.01, 0.3, 0.5, 0.12},
+       .gain = 0.7}
+      .AddTo(out);
+  Note{.start = 0.02,
+       .held = 0.06,
+       .waveform = Waveform::Noise,
+       .envelope = Strike(0.05),
+       .gain = 0.25,
+       .lowPassHz = 2000,
+       .seed = 17}
+      .AddTo(out);
+}
+
+void Blast(PcmBuffer& out) {
+  // A deep thump under a long rumble of dark noise.
+  Note{.held = 0.3, .frequency = 110, .endFrequency = 35, .envelope = Strike(0.35), .gain = 1}
+      .AddTo(out);
+  Note{.held = 0.7,
+       .waveform = Waveform::Noise,
+       .envelope = {0.002, 0.6, 0.0, 0.1},
+       .gain = 0.9,
+       .lowPassHz = 900,
+       .seed = 29}
+      .AddTo(out);
+}
+
+void Laser(PcmBuffer& out) {
+  // A bright buzz that sweeps down, with a wobble of a fifth under it.
+  Note{.held = 0.22,
+       .frequency = 1800,
+       .endFrequency = 700,
+       .waveform = Waveform::Saw,
+       .envelope = {0.005, 0.2, 0.6, 0.05},
+       .gain = 0.45,
+       .lowPassHz = 5000}
+      .AddTo(out);
+  Note{.held = 0.22,
+       .frequency = 1200,
+       .endFrequency = 466,
+       .waveform = Waveform::Square,
+       .envelope = {0.005, 0.2, 0.5, 0.05},
+       .gain = 0.2,
+       .lowPassHz = 3000}
+      .AddTo(out);
+}
+
+void SawCut(PcmBuffer& out) {
+  // Metal biting: a fast square grind over a hiss.
+  Note{.held = 0.2,
+       .frequency = 260,
+       .endFrequency = 200,
+       .waveform = Waveform::Square,
+       .envelope = {0.003, 0.2, 0.7, 0.05},
+       .gain = 0.4,
+       .lowPassHz = 2500}
+      .AddTo(out);
+  Note{.held = 0.22,
+       .waveform = Waveform::Noise,
+       .envelope = {0.003, 0.2, 0.5, 0.05},
+       .gain = 0.5,
+       .lowPassHz = 7000,
+       .seed = 31}
+      .AddTo(out);
+}
+
+void Grab(PcmBuffer& out) {
+  // A soft pop rising: something picked up.
+  Note{.held = 0.06,
+       .frequency = 300,
+       .endFrequency = 700,
+       .waveform = Waveform::Triangle,
+       .envelope = Strike(0.08, 0.02),
+       .gain = 0.8}
+      .AddTo(out);
+  Note{.held = 0.02,
+       .waveform = Waveform::Noise,
+       .envelope = Strike(0.015),
+       .gain = 0.2,
+       .lowPassHz = 3000,
+       .seed = 37}
+      .AddTo(out);
+}
+
 }  // namespace
 
 std::vector<SoundRecipe> EffectSounds() {
@@ -164,6 +253,11 @@ std::vector<SoundRecipe> EffectSounds() {
       {"shot.wav", 44100, 0.25, 0.8f, Shot},
       {"enemy_hit.wav", 44100, 0.15, 0.8f, EnemyHit},
       {"enemy_die.wav", 44100, 0.55, 0.8f, EnemyDie},
+      {"walker_die.wav", 44100, 0.45, 0.8f, WalkerDie},
+      {"blast.wav", 44100, 0.85, 0.9f, Blast},
+      {"laser.wav", 44100, 0.3, 0.7f, Laser},
+      {"saw.wav", 44100, 0.3, 0.7f, SawCut},
+      {"grab.wav", 44100, 0.15, 0.7f, Grab},
   };
 }
 

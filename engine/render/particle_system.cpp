@@ -5,7 +5,6 @@
 
 #include "engine/core/time.h"
 #include "engine/core/transform.h"
-#include "engine/core/world.h"
 #include "engine/math/quaternion.h"
 #include "engine/math/vector.h"
 #include "engine/reflect/type_builder.h"
@@ -101,9 +100,8 @@ void ParticleSystem::Emit(int count) {
 }
 
 void ParticleSystem::Spawn() {
-  Random& random = World::Current().random();
-  const float tilt = random.Range(0.0f, coneAngle);
-  const float spin = random.Range(0.0f, 360.0f);
+  const float tilt = spread_.Range(0.0f, coneAngle);
+  const float spin = spread_.Range(0.0f, 360.0f);
   const Quaternion spread = AngleAxis(spin, vec3::forward) * AngleAxis(tilt, vec3::right);
   Particle p;
   p.position = transform().position();

@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "engine/core/random.h"
 #include "engine/math/color.h"
 #include "engine/render/dynamic_geometry.h"
 #include "engine/render/renderer.h"
@@ -30,7 +31,8 @@ struct ParticleBurst {
 // Emits camera-facing square particles from the object's position into a cone around its
 // forward, moves them in world space under gravity (scaled by gravityModifier) and fades their
 // colour from the start colour times colorOverLifetimeStart to colorOverLifetimeEnd. Simulated
-// in Update with the scaled frame time, headless too; randomness comes from the world's Random.
+// in Update with the scaled frame time, headless too. Its spread is drawn from a stream of its
+// own, not the world's: how an effect looks must never shift what the world's stream decides.
 class ParticleSystem final : public Renderer {
   FG_REFLECTED(ParticleSystem, Renderer)
 
@@ -77,6 +79,8 @@ class ParticleSystem final : public Renderer {
 
  private:
   void Spawn();
+
+  Random spread_;
 
   std::vector<Particle> particles_;
   bool playing_ = false;

@@ -17,7 +17,8 @@ FG_DEFINE_TYPE(MoveHandAbility) {
   type.Field("moveMaterial", &MoveHandAbility::moveMaterial)
       .Field("catchUnitsRadius", &MoveHandAbility::catchUnitsRadius)
       .Field("maxCatchedUnits", &MoveHandAbility::maxCatchedUnits)
-      .Field("catchLayers", &MoveHandAbility::catchLayers);
+      .Field("catchLayers", &MoveHandAbility::catchLayers)
+      .Field("onGrab", &MoveHandAbility::onGrab);
 }
 
 void MoveHandAbility::Start() {
@@ -40,9 +41,11 @@ void MoveHandAbility::MousePointDownMove() {
   movableObject_ = target.GetComponent<TouchMovableObject>();
   if (target.GetComponent<Unit>() != nullptr) {
     CatchUnitsAround(hit_.point);
+    if (!catchedUnits_.empty()) onGrab.Invoke();
   } else if (TouchMovableObject* movable = movableObject_.get()) {
     Take(*movable);
     if (auto* explodable = target.GetComponent<Explodable>()) explodable->SetCanExplodeByUnit(true);
+    onGrab.Invoke();
   }
 }
 

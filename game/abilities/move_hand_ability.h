@@ -3,6 +3,7 @@
 #include <memory>
 #include <vector>
 
+#include "engine/core/callback_list.h"
 #include "engine/core/ref.h"
 #include "engine/physics/collision_mask.h"
 #include "game/abilities/ability.h"
@@ -42,6 +43,8 @@ class MoveHandAbility final : public Ability {
   float catchUnitsRadius = 2;
   int maxCatchedUnits = 3;
   engine::CollisionMask catchLayers;
+  // Raised once per press that takes something, for the grab's sound and vibration.
+  engine::CallbackList onGrab;
 
  private:
   void CatchUnitsAround(const engine::Vector3& centre);

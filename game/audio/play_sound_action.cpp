@@ -6,11 +6,17 @@
 namespace flockguard {
 
 FG_DEFINE_TYPE(PlaySoundAction) {
-  type.Field("_clipName", &PlaySoundAction::clipName).Method("Fire", &PlaySoundAction::Fire);
+  type.Field("_clipName", &PlaySoundAction::clipName)
+      .Field("_notWhilePlaying", &PlaySoundAction::notWhilePlaying)
+      .Method("Fire", &PlaySoundAction::Fire);
 }
 
 void PlaySoundAction::Fire() {
-  SoundPlayer::PlaySoundFx(clipName);
+  if (notWhilePlaying) {
+    SoundPlayer::PlayNotPlaying(clipName);
+  } else {
+    SoundPlayer::PlaySoundFx(clipName);
+  }
 }
 
 }  // namespace flockguard

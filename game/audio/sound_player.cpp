@@ -5,10 +5,9 @@
 
 #include "engine/audio/audio_source.h"
 #include "engine/core/world.h"
-#include "engine/log/log.h"
-#include "engine/platform/preferences.h"
 #include "game/audio/background_music.h"
 #include "game/audio/sound_system.h"
+#include "game/audio/stored_switch.h"
 
 namespace flockguard {
 namespace {
@@ -16,20 +15,6 @@ namespace {
 bool IsBlank(std::string_view name) {
   return std::all_of(name.begin(), name.end(),
                      [](char c) { return std::isspace(static_cast<unsigned char>(c)) != 0; });
-}
-
-bool ReadSwitch(std::string_view key) {
-  const engine::PreferenceStore* store = engine::Preferences::Current();
-  return store == nullptr || store->GetInt(key, 1) == 1;
-}
-
-void WriteSwitch(std::string_view key, bool on) {
-  engine::PreferenceStore* store = engine::Preferences::Current();
-  if (store == nullptr) {
-    engine::Log::Warning("SoundPlayer: no preference store is in use, so '{}' is not stored", key);
-    return;
-  }
-  store->SetInt(key, on ? 1 : 0);
 }
 
 }  // namespace
@@ -81,19 +66,19 @@ const SoundContainer* SoundPlayer::GetContainer(std::string_view name) {
 }
 
 bool SoundPlayer::SoundEnabled() {
-  return ReadSwitch(SoundActiveKey);
+  return StoredSwitch::Read(SoundActiveKey);
 }
 
 void SoundPlayer::SetSoundEnabled(bool enabled) {
-  WriteSwitch(SoundActiveKey, enabled);
+  StoredSwitch::Write("SoundPlayer", SoundActiveKey, enabled);
 }
 
 bool SoundPlayer::MusicEnabled() {
-  return ReadSwitch(MusicActiveKey);
+  return StoredSwitch::Read(MusicActiveKey);
 }
 
 void SoundPlayer::SetMusicEnabled(bool enabled) {
-  WriteSwitch(MusicActiveKey, enabled);
+  StoredSwitch::Write("SoundPlayer", MusicActiveKey, enabled);
   if (BackgroundMusic* music = BackgroundMusic::Instance()) {
     if (engine::AudioSource* source = music->audioSource()) source->set_mute(!enabled);
   }

@@ -13,6 +13,7 @@ FG_DEFINE_TYPE(Saw) {
   type.Field("scaleForTurnOff", &Saw::scaleForTurnOff)
       .Field("rotateSpeed", &Saw::rotateSpeed)
       .Field("logicEnabled", &Saw::logicEnabled)
+      .Field("onCut", &Saw::onCut)
       .Method("CheckScale", &Saw::CheckScale);
 }
 
@@ -41,10 +42,13 @@ void Saw::CheckScale() {
   logicEnabled = engine::Magnitude(transform().localScale()) > engine::Magnitude(scaleForTurnOff);
 }
 
-void Saw::Cut(engine::Collider& other) const {
+void Saw::Cut(engine::Collider& other) {
   if (!logicEnabled) return;
   IDestroyable* victim = other.GetComponent<IDestroyable>();
-  if (victim != nullptr && !victim->IsDestroy()) victim->WhenDestroy(DieType::Traps);
+  if (victim == nullptr || victim->IsDestroy()) return;
+  victim->WhenDestroy(DieType::Traps);
+  // Player units survive the blade: only a kill sounds.
+  if (victim->IsDestroy()) onCut.Invoke();
 }
 
 }  // namespace flockguard

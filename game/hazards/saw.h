@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/behaviour.h"
+#include "engine/core/callback_list.h"
 #include "engine/core/ref.h"
 #include "engine/math/types.h"
 
@@ -25,9 +26,11 @@ class Saw final : public engine::Behaviour {
   float rotateSpeed = 10;  // degrees per frame
   engine::Ref<Scalable> scalable;
   bool logicEnabled = true;
+  // Raised when the blade kills, for its sound.
+  engine::CallbackList onCut;
 
  private:
-  void Cut(engine::Collider& other) const;
+  void Cut(engine::Collider& other);
 };
 
 }  // namespace flockguard

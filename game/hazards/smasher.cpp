@@ -19,6 +19,7 @@ FG_DEFINE_TYPE(Smasher) {
       .Field("smashLayer", &Smasher::smashLayer)
       .Field("effect", &Smasher::effect)
       .Field("isSmashed", &Smasher::isSmashed)
+      .Field("onSmash", &Smasher::onSmash)
       .Method("TurnOnGravity", &Smasher::TurnOnGravity)
       .Method("TurnOffGravity", &Smasher::TurnOffGravity);
 }
@@ -68,6 +69,7 @@ void Smasher::Smash() {
     }
   }
   if (engine::ParticleSystem* particles = effect.get()) particles->Play();
+  onSmash.Invoke();
 }
 
 void Smasher::SetKinematic(bool kinematic) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/behaviour.h"
+#include "engine/core/callback_list.h"
 #include "engine/core/ref.h"
 #include "engine/physics/collision_mask.h"
 
@@ -31,6 +32,8 @@ class Smasher final : public engine::Behaviour {
   engine::Ref<engine::ParticleSystem> effect;
   engine::Ref<engine::Rigidbody> rb;
   bool isSmashed = false;
+  // Raised when it smashes, for its sound and the player's hand to feel it.
+  engine::CallbackList onSmash;
 
  private:
   void SetKinematic(bool kinematic);

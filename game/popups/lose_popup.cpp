@@ -2,19 +2,37 @@
 
 #include "engine/log/log.h"
 #include "engine/reflect/type_builder.h"
+#include "engine/ui/text.h"
 #include "game/session/session.h"
 #include "game/session/session_level.h"
+#include "game/units/session_units.h"
 
 namespace flockguard {
 
 FG_DEFINE_TYPE(LosePopup) {
   type.Field("_needExitTime", &LosePopup::needExitTime)
       .Field("_exitTime", &LosePopup::exitTime)
+      .Field("_reasonText", &LosePopup::reasonText)
+      .Field("_reasons", &LosePopup::reasons)
       .Method("RestartLevel", &LosePopup::RestartLevel);
 }
 
 void LosePopup::OnStart() {
+  ShowReason();
   if (needExitTime) exitWait_ = StartRoutine(ExitWait());
+}
+
+void LosePopup::ShowReason() {
+  engine::Text* shown = reasonText.get();
+  const Session* session = Session::Instance();
+  if (shown == nullptr || session == nullptr || session->Units() == nullptr) return;
+  const std::optional<DeathCause> cause = session->Units()->MostCommonPlayerDeath();
+  if (!cause) return;
+  for (const LossReason& reason : reasons) {
+    if (reason.cause != *cause) continue;
+    shown->text = reason.text;
+    return;
+  }
 }
 
 void LosePopup::RestartLevel() {

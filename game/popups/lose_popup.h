@@ -1,12 +1,22 @@
 #pragma once
 
+#include <vector>
+
+#include "engine/core/ref.h"
 #include "engine/core/routine_scheduler.h"
+#include "game/popups/loss_reason.h"
 #include "game/ui/popup.h"
+
+namespace engine {
+class Text;
+}
 
 namespace flockguard {
 
-// The popup of a lost level ("LosePopup"). With `needExitTime` it restarts the level by itself
-// `exitTime` seconds of real time after it starts.
+// The popup of a lost level ("LosePopup"). It names what happened to the flock: `reasonText`
+// shows the text of `reasons` for what most of the level's player units died of (the template's
+// own words when none fits). With `needExitTime` it restarts the level by itself `exitTime`
+// seconds of real time after it starts.
 class LosePopup final : public Popup {
   FG_REFLECTED(LosePopup, Popup)
 
@@ -16,6 +26,8 @@ class LosePopup final : public Popup {
 
   bool needExitTime = false;
   float exitTime = 2;
+  engine::Ref<engine::Text> reasonText;
+  std::vector<LossReason> reasons;
 
  protected:
   void OnAwake() override {}
@@ -23,6 +35,7 @@ class LosePopup final : public Popup {
 
  private:
   engine::Routine ExitWait();
+  void ShowReason();
 
   engine::RoutineId exitWait_{};
 };

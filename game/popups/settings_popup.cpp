@@ -5,15 +5,20 @@
 #include "engine/ui/text.h"
 #include "engine/ui/toggle.h"
 #include "game/audio/sound_player.h"
+#include "game/audio/vibration.h"
 #include "game/persistence/save_system.h"
 
 namespace flockguard {
 namespace {
 
-void Store(std::string_view key, const engine::Ref<engine::Toggle>& toggle, bool value) {
+// Plays "Click"; the switch the player set: the toggle's state, or `value` without a toggle.
+bool Clicked(const engine::Ref<engine::Toggle>& toggle, bool value) {
   SoundPlayer::PlaySoundFx("Click");
-  const bool on = toggle ? toggle->isOn() : value;
-  SaveSystem::Save(key, on ? 1 : 0);
+  return toggle ? toggle->isOn() : value;
+}
+
+void Store(std::string_view key, const engine::Ref<engine::Toggle>& toggle, bool value) {
+  SaveSystem::Save(key, Clicked(toggle, value) ? 1 : 0);
 }
 
 void Restore(std::string_view key, const engine::Ref<engine::Toggle>& toggle) {
@@ -26,11 +31,13 @@ void Restore(std::string_view key, const engine::Ref<engine::Toggle>& toggle) {
 FG_DEFINE_TYPE(SettingsPopup) {
   type.Field("_soundToggle", &SettingsPopup::soundToggle)
       .Field("_musicToggle", &SettingsPopup::musicToggle)
+      .Field("_vibrationToggle", &SettingsPopup::vibrationToggle)
       .Field("_scoreText", &SettingsPopup::scoreText)
       .Field("_buildVersionText", &SettingsPopup::buildVersionText)
       .Field("_bundleVersionText", &SettingsPopup::bundleVersionText)
       .Method("SetSound", &SettingsPopup::SetSound)
-      .Method("SetMusic", &SettingsPopup::SetMusic);
+      .Method("SetMusic", &SettingsPopup::SetMusic)
+      .Method("SetVibration", &SettingsPopup::SetVibration);
 }
 
 void SettingsPopup::OnAwake() {
@@ -41,6 +48,7 @@ void SettingsPopup::OnAwake() {
 void SettingsPopup::OnStart() {
   Restore(SoundStateKey, soundToggle);
   Restore(MusicStateKey, musicToggle);
+  if (vibrationToggle) vibrationToggle->SetIsOnWithoutNotify(Vibration::VibrationEnabled());
 }
 
 void SettingsPopup::SetSound(bool value) {
@@ -49,6 +57,10 @@ void SettingsPopup::SetSound(bool value) {
 
 void SettingsPopup::SetMusic(bool value) {
   Store(MusicStateKey, musicToggle, value);
+}
+
+void SettingsPopup::SetVibration(bool value) {
+  Vibration::SetVibrationEnabled(Clicked(vibrationToggle, value));
 }
 
 }  // namespace flockguard

@@ -13,7 +13,8 @@ class Toggle;
 namespace flockguard {
 
 // The settings popup ("SettingsPopup"): the sound and music switches, stored as the integers 1
-// (on, also when never stored) and 0 under "SoundState" and "MusicState", and the build version.
+// (on, also when never stored) and 0 under "SoundState" and "MusicState", the vibration switch
+// (the vibration system's own), and the build version.
 class SettingsPopup final : public Popup {
   FG_REFLECTED(SettingsPopup, Popup)
 
@@ -25,9 +26,11 @@ class SettingsPopup final : public Popup {
   // the toggle is not set).
   void SetSound(bool value);
   void SetMusic(bool value);
+  void SetVibration(bool value);
 
   engine::Ref<engine::Toggle> soundToggle;
   engine::Ref<engine::Toggle> musicToggle;
+  engine::Ref<engine::Toggle> vibrationToggle;
   engine::Ref<engine::Text> scoreText;
   engine::Ref<engine::Text> buildVersionText;
   engine::Ref<engine::Text> bundleVersionText;

@@ -33,13 +33,15 @@ FG_DEFINE_TYPE(Session) {
       .Field("ui", &Session::ui)
       .Field("abilities", &Session::abilities)
       .Field("timeToOpenWinPopup", &Session::timeToOpenWinPopup)
+      .Field("timeToOpenLosePopup", &Session::timeToOpenLosePopup)
       .Method("Win", &Session::Win)
       .Method("SpawnLevelSample", &Session::SpawnLevelSample)
       .Method("GameSetup", &Session::GameSetup)
       .Method("TimeStop", &Session::TimeStop)
       .Method("TimeResume", &Session::TimeResume)
       .Method("TimeHalf", &Session::TimeHalf)
-      .Method("OpenWinPopup", &Session::OpenWinPopup);
+      .Method("OpenWinPopup", &Session::OpenWinPopup)
+      .Method("OpenLosePopup", &Session::OpenLosePopup);
 }
 
 void Session::Awake() {
@@ -79,7 +81,12 @@ void Session::StartSession() {
 }
 
 void Session::LoseCheck() {
-  if (!units || !units->PlayerUnits().empty()) return;
+  if (!units || !units->PlayerUnits().empty() || loseOpening_) return;
+  loseOpening_ = true;
+  Invoke("OpenLosePopup", timeToOpenLosePopup);
+}
+
+void Session::OpenLosePopup() {
   engine::PublisherSdk::LevelFinished(ActiveSceneName(), engine::LevelResult::Lose, "", "", "");
   EventManager::Invoke(PopupsEnum::OpenLosePopup);
 }

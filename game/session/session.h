@@ -43,6 +43,9 @@ class Session final : public engine::Behaviour {
   engine::Ref<SessionUI> ui;
   engine::Ref<AbilitiesController> abilities;
   float timeToOpenWinPopup = 3;
+  // Delay between the last player unit's death and the lose popup, in game time: the deaths play
+  // out before the popup covers them.
+  float timeToOpenLosePopup = 1.5f;
 
  private:
   void StartSession();
@@ -50,6 +53,9 @@ class Session final : public engine::Behaviour {
   void HighlightLevelObjects(const AbilitiesController& controller,
                              const AbilityInfo& selected) const;
   void OpenWinPopup();
+  void OpenLosePopup();
+
+  bool loseOpening_ = false;  // the level is lost: its popup is on the way
 
   static inline engine::Ref<Session> instance_;
 };

@@ -25,8 +25,11 @@ void SessionUnits::SetPlayerUnit(Unit& unit) {
   } else if (unit.IsPlayerUnit()) {
     playerUnits_.emplace_back(&unit);
     const engine::Ref<SessionUnits> self(this);
-    unit.onDie.AddListener([self](const engine::Argument&) {
-      if (self) self->UpdatePlayerUnitsList();
+    const engine::Ref<Unit> registered(&unit);
+    unit.onDie.AddListener([self, registered](const engine::Argument&) {
+      if (!self) return;
+      if (registered) self->CountDeath(*registered);
+      self->UpdatePlayerUnitsList();
     });
   }
   onPlayerUnitsChange.Invoke();
@@ -44,6 +47,28 @@ void SessionUnits::UpdatePlayerUnitsList() {
     }
     onPlayerUnitsChange.Invoke();
   }
+}
+
+void SessionUnits::CountDeath(const Unit& unit) {
+  const bool listed =
+      std::any_of(playerUnits_.begin(), playerUnits_.end(),
+                  [&unit](const engine::Ref<Unit>& entry) { return entry == &unit; });
+  if (listed) playerDeaths_.push_back(unit.GetDeathCause());
+}
+
+std::optional<DeathCause> SessionUnits::MostCommonPlayerDeath() const {
+  std::optional<DeathCause> blamed;
+  int most = 0;
+  for (const DeathCause cause : playerDeaths_) {
+    const auto count =
+        static_cast<int>(std::count(playerDeaths_.begin(), playerDeaths_.end(), cause));
+    // Walking in order of death, a later cause with as many deaths takes over.
+    if (count >= most) {
+      most = count;
+      blamed = cause;
+    }
+  }
+  return blamed;
 }
 
 }  // namespace flockguard

@@ -1,10 +1,12 @@
 #pragma once
 
+#include <optional>
 #include <vector>
 
 #include "engine/core/behaviour.h"
 #include "engine/core/callback_list.h"
 #include "engine/core/ref.h"
+#include "game/units/death_cause.h"
 
 namespace flockguard {
 
@@ -23,13 +25,19 @@ class SessionUnits final : public engine::Behaviour {
 
   void SetPlayerUnit(Unit& unit);
   const std::vector<engine::Ref<Unit>>& PlayerUnits() const { return playerUnits_; }
+  // What most of the player units that died so far died of, the latest cause among equals: what
+  // a loss is blamed on. Nothing before the first death.
+  std::optional<DeathCause> MostCommonPlayerDeath() const;
 
   engine::CallbackList onPlayerUnitsChange;
 
  private:
   void UpdatePlayerUnitsList();
+  // Once per unit: a dead unit hit again raises its death anew, but it left the list already.
+  void CountDeath(const Unit& unit);
 
   std::vector<engine::Ref<Unit>> playerUnits_;
+  std::vector<DeathCause> playerDeaths_;  // in the order they died
   static inline engine::Ref<SessionUnits> instance_;
 };
 

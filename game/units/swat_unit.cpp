@@ -63,6 +63,7 @@ FG_DEFINE_TYPE(SwatUnit) {
       .Field("fireLine", &SwatUnit::fireLine)
       .Field("canAttack", &SwatUnit::canAttack)
       .Field("logicEnable", &SwatUnit::logicEnable)
+      .Field("onShot", &SwatUnit::onShot)
       .Method("TurnOffLogic", &SwatUnit::TurnOffLogic);
 }
 
@@ -160,7 +161,8 @@ void SwatUnit::AttackTarget() {
   canAttack = false;
   if (SwatAnimations* shots = animations.get()) shots->SetShot();
   target.reset();
-  victim->WhenDestroy(victim->IsPlayerUnit() ? DieType::EnemyUnit : DieType::LaserOrExplosion);
+  onShot.Invoke();
+  victim->WhenShot();
   Invoke(
       kAttackReady, [this] { canAttack = true; }, timeBetweenAttacks);
 }

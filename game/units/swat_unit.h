@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "engine/core/behaviour.h"
+#include "engine/core/callback_list.h"
 #include "engine/core/ref.h"
 #include "engine/physics/collision_mask.h"
 
@@ -46,6 +47,8 @@ class SwatUnit final : public engine::Behaviour {
   bool canAttack = true;
   bool logicEnable = true;
   float timeToAttack = 0;
+  // Raised on every shot, for its sound and effects.
+  engine::CallbackList onShot;
 
  private:
   void CheckEnemies();

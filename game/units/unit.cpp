@@ -29,6 +29,20 @@ namespace {
 constexpr float kTurnSeconds = 1;
 constexpr float kDieParticleSeconds = 2;
 
+DeathCause CauseOf(DieType type) {
+  switch (type) {
+    case DieType::LaserOrExplosion:
+      return DeathCause::Burnt;
+    case DieType::EnemyUnit:
+      return DeathCause::Caught;
+    case DieType::Traps:
+      return DeathCause::Cut;
+    case DieType::Destroy:
+      return DeathCause::Fell;
+  }
+  return DeathCause::Caught;
+}
+
 }  // namespace
 
 FG_DEFINE_TYPE(Unit) {
@@ -48,7 +62,8 @@ FG_DEFINE_TYPE(Unit) {
       .Method("Catch", &Unit::Catch)
       .Method("Uncatch", &Unit::Uncatch)
       .Method("SetWin", &Unit::SetWin)
-      .Method("SetSpeedByScale", &Unit::SetSpeedByScale);
+      .Method("SetSpeedByScale", &Unit::SetSpeedByScale)
+      .Method("Vanish", &Unit::Vanish);
 }
 
 Unit::Unit() = default;
@@ -112,6 +127,19 @@ void Unit::OnDestroy() {
 }
 
 void Unit::WhenDestroy(DieType type) {
+  Die(type, CauseOf(type));
+}
+
+void Unit::WhenShot() {
+  Die(IsPlayerUnit() ? DieType::EnemyUnit : DieType::LaserOrExplosion, DeathCause::Shot);
+}
+
+void Unit::Vanish() {
+  engine::Destroy(&gameObject());
+}
+
+void Unit::Die(DieType type, DeathCause cause) {
+  const bool wasDead = isDestroy_;
   switch (type) {
     case DieType::LaserOrExplosion:
       if (IsPlayerUnit()) break;
@@ -130,6 +158,8 @@ void Unit::WhenDestroy(DieType type) {
       break;
   }
   if (!isDestroy_) return;
+  // A dead unit hit again keeps the cause it died of.
+  if (!wasDead) deathCause_ = cause;
 
   SpawnDieParticle();
   if (UnitAnimations* animations = anim.get()) animations->SetDeath();

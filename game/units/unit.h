@@ -9,6 +9,7 @@
 #include "engine/math/types.h"
 #include "engine/physics/collision_mask.h"
 #include "engine/tween/tween_handle.h"
+#include "game/units/death_cause.h"
 #include "game/units/destroyable.h"
 
 namespace engine {
@@ -45,6 +46,13 @@ class Unit final : public engine::Behaviour, public IDestroyable {
   bool IsDestroy() const override { return isDestroy_; }
   void set_IsDestroy(bool destroyed) override { isDestroy_ = destroyed; }
   void WhenDestroy(DieType type) override;
+  // A guard's shot: kills a player unit as a hostile unit's attack does, anyone else as a blast.
+  void WhenShot();
+  // Takes the dead unit away; the last event of its death animation calls it, so that the death
+  // is seen first.
+  void Vanish();
+  // Meaningful once the unit is dead.
+  DeathCause GetDeathCause() const { return deathCause_; }
 
   void Catch();
   void Uncatch();
@@ -74,6 +82,7 @@ class Unit final : public engine::Behaviour, public IDestroyable {
   engine::Ref<Scalable> scalable;
 
  private:
+  void Die(DieType type, DeathCause cause);
   bool GroundCheck() const;
   void SetTargetPos(const engine::Vector3& point);
   void RunToTarget();
@@ -89,6 +98,7 @@ class Unit final : public engine::Behaviour, public IDestroyable {
   engine::Ref<PathController> path_;
   float speed_ = 0;
   bool isDestroy_ = false;
+  DeathCause deathCause_ = DeathCause::Caught;
 
   engine::TweenHandle turn_;
   std::vector<engine::Collider*> nearby_;  // reused by every search

@@ -1,7 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <cstdint>
+
 #include "engine/core/game_object.h"
+#include "engine/core/random.h"
 #include "engine/core/transform.h"
+#include "engine/core/world.h"
 #include "engine/render/particle_system.h"
 #include "tests/support/engine/world_fixture.h"
 
@@ -40,6 +44,20 @@ TEST_F(ParticleSystemTest, EmitsAtItsRateAndParticlesDieAfterTheirLifetime) {
   Step(31);
   EXPECT_EQ(particles.particleCount(), 0);
   EXPECT_FALSE(particles.IsAlive());
+}
+
+// A blast must not change where the next unit spawns: the world's stream is left as it was.
+TEST_F(ParticleSystemTest, ASpreadOfParticlesLeavesTheWorldsRandomStreamAlone) {
+  World::Current().random().InitState(7);
+  const std::uint32_t expected = Random(7).NextUInt();
+  ParticleSystem& particles = Make();
+  particles.coneAngle = 80;
+  particles.Emit(20);
+  Step(5);
+  ASSERT_GT(particles.particleCount(), 20);
+  EXPECT_NE(particles.GetParticles()[0].velocity, particles.GetParticles()[1].velocity)
+      << "still spread";
+  EXPECT_EQ(World::Current().random().NextUInt(), expected);
 }
 
 TEST_F(ParticleSystemTest, BurstsGravityAndColourOverLife) {

@@ -1,7 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+#include <set>
 #include <string>
 #include <vector>
+
+#include <nlohmann/json.hpp>
 
 #include "engine/assets/asset_database.h"
 #include "engine/assets/instantiate.h"
@@ -14,6 +19,31 @@
 namespace flockguard::test {
 namespace {
 
+void CollectClipNames(const nlohmann::json& node, std::set<std::string>& names) {
+  if (node.is_object()) {
+    if (node.value("type", "") == "PlaySoundAction" && node.contains("fields"))
+      names.insert(node["fields"].value("_clipName", ""));
+    for (const auto& [key, value] : node.items())
+      CollectClipNames(value, names);
+  } else if (node.is_array()) {
+    for (const nlohmann::json& value : node)
+      CollectClipNames(value, names);
+  }
+}
+
+// The sounds the shipped templates and scenes ask for through their sound actions.
+std::set<std::string> ContentSoundNames() {
+  std::set<std::string> names;
+  for (const char* folder : {"templates", "scenes"}) {
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(
+             std::filesystem::path(FG_CONTENT_DIR) / folder)) {
+      if (entry.path().extension() != ".json") continue;
+      CollectClipNames(nlohmann::json::parse(std::ifstream(entry.path())), names);
+    }
+  }
+  return names;
+}
+
 // The game's own sound table and sound object, as shipped in content/.
 class SoundContentTest : public ::testing::Test {
  protected:
@@ -21,7 +51,7 @@ class SoundContentTest : public ::testing::Test {
   engine::AssetDatabase assets{FG_CONTENT_DIR};
 };
 
-TEST_F(SoundContentTest, EverySoundTheProgramPlaysHasClipsThatLoad) {
+TEST_F(SoundContentTest, EverySoundTheProgramAndTheContentPlayHasClipsThatLoad) {
   std::vector<std::string> problems;
   auto config = std::dynamic_pointer_cast<SoundConfig>(
       assets.Load("Resources/Configs/SoundConfig.json", SoundConfig::StaticType(), problems));
@@ -30,8 +60,12 @@ TEST_F(SoundContentTest, EverySoundTheProgramPlaysHasClipsThatLoad) {
   // The registry finds it by class name, as its list of all configurations does.
   EXPECT_EQ(ObjectConfig<>::GetConfig<SoundConfig>(), config.get());
   ObjectConfig<>::ClearCache();
-  for (const char* name :
-       {"Click", "Win", "Lose", "Upgrade_Successful", "Shot", "EnemyHit", "EnemyDie"}) {
+  std::set<std::string> names = {"Click", "Win",      "Lose",    "Upgrade_Successful",
+                                 "Shot",  "EnemyHit", "EnemyDie"};
+  for (const std::string& name : ContentSoundNames())
+    names.insert(name);
+  EXPECT_TRUE(names.count("Blast")) << "the content's sound actions were not found";
+  for (const std::string& name : names) {
     SCOPED_TRACE(name);
     int clips = 0;
     for (const SoundContainer& entry : config->GetAllSound()) {

@@ -120,5 +120,23 @@ TEST_F(SoundTest, APlaySoundActionPlaysItsNameWhenFired) {
   EXPECT_TRUE(SoundObjects().empty());
 }
 
+// A looping animation's event fires faster than the clip lasts.
+TEST_F(SoundTest, APlaySoundActionNotWhilePlayingMakesOneSoundUntilTheClipEnds) {
+  MakeSystem("[" + Entry("Hum", {"a"}) + "]");
+  auto& action = world.CreateGameObject("Gun").AddComponent<PlaySoundAction>();
+  action.clipName = "Hum";
+  action.notWhilePlaying = true;
+  action.Fire();
+  action.Fire();
+  EXPECT_EQ(SoundObjects().size(), 1u);
+  Step(static_cast<int>(kClipSeconds / kFrame) + 2);
+  action.Fire();
+  EXPECT_EQ(SoundObjects().size(), 2u) << "the first one has ended and waits to go";
+
+  action.notWhilePlaying = false;
+  action.Fire();
+  EXPECT_EQ(SoundObjects().size(), 3u);
+}
+
 }  // namespace
 }  // namespace flockguard::test

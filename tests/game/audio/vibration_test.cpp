@@ -19,6 +19,21 @@ TEST_F(VibrationTest, APeekGoesToTheConfiguredBackendOnce) {
   EXPECT_EQ(backend->peeks, 1);
 }
 
+TEST_F(VibrationTest, TheSwitchStoredOffStopsThePeeksAndOnAgainLetsThemThrough) {
+  Write("Resources/Configs/VibrationConfig.json",
+        R"({"$type": "VibrationConfig", "Vibration": {"$type": "RecordingVibrationBackend"}})");
+  auto* backend =
+      dynamic_cast<RecordingVibrationBackend*>(VibrationConfig::Instance().vibration.get());
+  ASSERT_NE(backend, nullptr);
+  Vibration::SetVibrationEnabled(false);
+  EXPECT_EQ(store->GetInt(Vibration::VibrationActiveKey, -1), 0);
+  Vibration::VibratePeek();
+  EXPECT_EQ(backend->peeks, 0);
+  Vibration::SetVibrationEnabled(true);
+  Vibration::VibratePeek();
+  EXPECT_EQ(backend->peeks, 1);
+}
+
 TEST_F(VibrationTest, WithoutABackendNothingHappens) {
   Write("Resources/Configs/VibrationConfig.json", R"({"$type": "VibrationConfig"})");
   EXPECT_NO_THROW(Vibration::VibratePeek());

@@ -2,11 +2,14 @@
 // the units of the content.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/anim/animation_system.h"
+#include "engine/anim/animator.h"
 #include "engine/assets/asset_database.h"
 #include "engine/assets/instantiate.h"
 #include "engine/assets/template.h"
@@ -27,6 +30,7 @@
 #include "game/units/swat_unit.h"
 #include "game/units/unit.h"
 #include "tests/support/engine/log_capture.h"
+#include "tests/support/game/sound_recorder.h"
 
 namespace flockguard::test {
 namespace {
@@ -60,9 +64,12 @@ class HazardTemplateTest : public ::testing::Test {
     return *unit;
   }
 
+  // Sounds are listened for after every frame: a short one is gone soon after.
   void StepSeconds(double seconds) {
-    for (int frame = 0; frame < static_cast<int>(seconds * 60 + 0.5); ++frame)
+    for (int frame = 0; frame < static_cast<int>(seconds * 60 + 0.5); ++frame) {
       world.Step(1.0 / 60.0);
+      Listen();
+    }
   }
 
   engine::World world;
@@ -71,6 +78,21 @@ class HazardTemplateTest : public ::testing::Test {
   engine::TweenManager tweens{world};
   engine::AnimationSystem animation{world};
   engine::LogCapture log;
+  SoundRecorder sounds;
+
+  // Whether `clip` was asked for since the test began.
+  bool Heard(const std::string& clip) {
+    Listen();
+    return std::find(heard_.begin(), heard_.end(), clip) != heard_.end();
+  }
+
+ private:
+  void Listen() {
+    for (std::string& made : sounds.NewSounds())
+      heard_.push_back(std::move(made));
+  }
+
+  std::vector<std::string> heard_;
 };
 
 TEST_F(HazardTemplateTest, GuardShootsAWalkerInFrontOfItAndShrunkItIsDisarmed) {
@@ -79,8 +101,12 @@ TEST_F(HazardTemplateTest, GuardShootsAWalkerInFrontOfItAndShrunkItIsDisarmed) {
   Unit& walker = HeldUnit("templates/units/walker.json", {0, 0, 3});
   StepSeconds(1);
   EXPECT_FALSE(walker.IsDestroy()) << "still aiming";
+  EXPECT_FALSE(Heard("shot"));
   StepSeconds(1);
   EXPECT_TRUE(walker.IsDestroy());
+  EXPECT_EQ(walker.GetDeathCause(), DeathCause::Shot);
+  EXPECT_TRUE(Heard("shot"));
+  EXPECT_TRUE(Heard("walker_die"));
 
   guardObject.GetComponent<Scalable>()->ChangeScale(-0.5f);
   EXPECT_FALSE(guard.logicEnable);
@@ -93,6 +119,8 @@ TEST_F(HazardTemplateTest, SawCutsAHunterUntilShrunk) {
   Unit& hunter = HeldUnit("templates/units/hunter.json", {0, 0, 0});
   StepSeconds(0.1);
   EXPECT_TRUE(hunter.IsDestroy());
+  EXPECT_TRUE(Heard("saw"));
+  EXPECT_TRUE(Heard("enemy_die"));
 
   sawObject.GetComponent<Scalable>()->ChangeScale(-1);
   EXPECT_FALSE(sawObject.GetComponent<Saw>()->logicEnabled);
@@ -112,6 +140,13 @@ TEST_F(HazardTemplateTest, BarrelBlowsUpAHunterAndLeavesItsBlast) {
   const engine::GameObject* blast = world.Find("Blast(Clone)");
   ASSERT_NE(blast, nullptr);
   EXPECT_TRUE(blast->GetComponent<engine::ParticleSystem>()->isPlaying());
+  EXPECT_TRUE(Heard("blast"));
+}
+
+TEST_F(HazardTemplateTest, ABarrelStandingInTheLevelMakesNoSound) {
+  Make("templates/hazards/barrel.json", {0, 0.6f, 0});
+  StepSeconds(0.5);
+  EXPECT_FALSE(Heard("blast")) << "its blast is heard only when it goes off";
 }
 
 TEST_F(HazardTemplateTest, AnArmedMineLetsAWalkerPassAndBlowsUpUnderAHunter) {
@@ -128,6 +163,7 @@ TEST_F(HazardTemplateTest, AnArmedMineLetsAWalkerPassAndBlowsUpUnderAHunter) {
   EXPECT_FALSE(walker.IsDestroy()) << "the blast spares player units";
   EXPECT_FALSE(mine);
   EXPECT_NE(world.Find("Mine Blast(Clone)"), nullptr);
+  EXPECT_TRUE(Heard("blast"));
 }
 
 TEST_F(HazardTemplateTest, SmasherFallsWhenReleasedAndKillsAHunterBeside) {
@@ -142,7 +178,49 @@ TEST_F(HazardTemplateTest, SmasherFallsWhenReleasedAndKillsAHunterBeside) {
   ASSERT_LT(frames, 120) << "it never landed";
   EXPECT_TRUE(hunter.IsDestroy());
   EXPECT_TRUE(smasher.effect->isPlaying());
+  EXPECT_TRUE(Heard("blast"));
 }
+
+struct DeathCase {
+  const char* name;
+  const char* unit;
+  DieType type;
+  const char* effect;
+  const char* clip;
+};
+void PrintTo(const DeathCase& entry, std::ostream* out) {
+  *out << entry.name;
+}
+
+class UnitTemplateDeath : public HazardTemplateTest,
+                          public ::testing::WithParamInterface<DeathCase> {};
+
+TEST_P(UnitTemplateDeath, PlaysOutWithItsEffectAndSoundThenTheUnitIsGone) {
+  const DeathCase& death = GetParam();
+  Unit& unit = HeldUnit(death.unit, {0, 0, 0});
+  const engine::Ref<Unit> ref(&unit);
+  StepSeconds(0.1);
+  unit.WhenDestroy(death.type);
+  EXPECT_NE(world.Find(death.effect), nullptr);
+  EXPECT_TRUE(Heard(death.clip));
+
+  StepSeconds(0.5);
+  ASSERT_TRUE(ref) << "gone before its death was seen";
+  EXPECT_TRUE(
+      unit.GetComponent<engine::Animator>()->GetCurrentAnimatorStateInfo(0).IsName("Death"));
+  StepSeconds(0.6);
+  EXPECT_FALSE(ref) << "the dead lie about";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Units, UnitTemplateDeath,
+    ::testing::Values(DeathCase{"CaughtWalker", "templates/units/walker.json", DieType::EnemyUnit,
+                                "Walker Death(Clone)", "walker_die"},
+                      DeathCase{"BurntHunter", "templates/units/hunter.json",
+                                DieType::LaserOrExplosion, "Hunter Death(Clone)", "enemy_die"},
+                      DeathCase{"CutHunter", "templates/units/hunter.json", DieType::Traps,
+                                "Hunter Death(Clone)", "enemy_die"}),
+    [](const ::testing::TestParamInfo<DeathCase>& entry) { return entry.param.name; });
 
 }  // namespace
 }  // namespace flockguard::test

@@ -23,17 +23,20 @@ GamePopupTest::GamePopupTest() {
       "license",
       PopupTemplate("LicensePopup",
                     R"({"type": "LicensePopup", "fields": {"URL": "https://example.org/terms"}})"));
-  AddPopupTemplate("settings",
-                   PopupTemplate("SettingsPopup",
-                                 R"({"type": "SettingsPopup", "fields": {
+  AddPopupTemplate(
+      "settings",
+      PopupTemplate("SettingsPopup",
+                    R"({"type": "SettingsPopup", "fields": {
                            "_soundToggle": {"$ref": "sound.toggle"},
                            "_musicToggle": {"$ref": "music.toggle"},
+                           "_vibrationToggle": {"$ref": "vibration.toggle"},
                            "_buildVersionText": {"$ref": "build.text"},
                            "_bundleVersionText": {"$ref": "bundle.text"}}})",
-                                 Child("sound", R"({"type": "Toggle", "id": "sound.toggle"})") +
-                                     Child("music", R"({"type": "Toggle", "id": "music.toggle"})") +
-                                     Child("build", R"({"type": "Text", "id": "build.text"})") +
-                                     Child("bundle", R"({"type": "Text", "id": "bundle.text"})")));
+                    Child("sound", R"({"type": "Toggle", "id": "sound.toggle"})") +
+                        Child("music", R"({"type": "Toggle", "id": "music.toggle"})") +
+                        Child("vibration", R"({"type": "Toggle", "id": "vibration.toggle"})") +
+                        Child("build", R"({"type": "Text", "id": "build.text"})") +
+                        Child("bundle", R"({"type": "Text", "id": "bundle.text"})")));
   AddPopupTemplate(
       "tutorial",
       PopupTemplate("TutorialPopup",

@@ -5,6 +5,7 @@
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/text.h"
 #include "engine/ui/toggle.h"
+#include "game/audio/vibration.h"
 #include "game/framework/event_manager.h"
 #include "game/framework/popups_enum.h"
 #include "game/persistence/save_system.h"
@@ -115,6 +116,7 @@ TEST_F(GamePopupTest, TheLosePopupRestartsTheLevel) {
 TEST_F(GamePopupTest, SettingsShowAndStoreTheSwitches) {
   LoadLevels();
   SaveSystem::Save("SoundState", 0);
+  Vibration::SetVibrationEnabled(false);
   engine::Application::set_version("4.5.6");
   Screen().Settings();
   EXPECT_EQ(Clicks(), 1);
@@ -122,6 +124,7 @@ TEST_F(GamePopupTest, SettingsShowAndStoreTheSwitches) {
   SettingsPopup& popup = Only<SettingsPopup>();
   EXPECT_FALSE(popup.soundToggle->isOn()) << "stored 0";
   EXPECT_TRUE(popup.musicToggle->isOn()) << "never stored: on";
+  EXPECT_FALSE(popup.vibrationToggle->isOn()) << "the vibration system's own switch";
   EXPECT_FALSE(SaveSystem::HasKey("MusicState")) << "showing is not storing";
   EXPECT_EQ(popup.buildVersionText->text, "Build version: 4.5.6");
   EXPECT_FALSE(popup.bundleVersionText->gameObject().activeSelf());
@@ -133,7 +136,10 @@ TEST_F(GamePopupTest, SettingsShowAndStoreTheSwitches) {
   popup.SetSound(true);
   EXPECT_EQ(SaveSystem::Load("MusicState", -1), 0);
   EXPECT_EQ(SaveSystem::Load("SoundState", -1), 1);
-  EXPECT_EQ(Clicks(), 3);
+  popup.vibrationToggle->SetIsOnWithoutNotify(true);
+  popup.SetVibration(true);
+  EXPECT_TRUE(Vibration::VibrationEnabled());
+  EXPECT_EQ(Clicks(), 4);
 
   // Its background, unlike the flow popups', closes it.
   Screen().CurrentBackgrounds().back()->button->onClick.Invoke();

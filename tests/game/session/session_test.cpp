@@ -44,18 +44,25 @@ TEST_F(SessionTest, TwoPlayerUnitsDyingInOneFrameLoseTheLevelOnceTheListIsEmpty)
   EXPECT_EQ(Popups(), Names{"StartGamePopup"}) << "one unit is still alive";
   UnitNamed(world, "Bob").WhenDestroy(DieType::EnemyUnit);
   Step();
-
   EXPECT_TRUE(Session::Instance()->Units()->PlayerUnits().empty());
+  EXPECT_EQ(Popups(), Names{"StartGamePopup"}) << "the deaths play out first";
+  EXPECT_TRUE(EventNames().empty());
+
+  Step(85);  // timeToOpenLosePopup is 1.5 s
+  EXPECT_EQ(Popups(), Names{"StartGamePopup"});
+  Step(10);
   EXPECT_EQ(Popups(), (Names{"StartGamePopup", "LosePopup"}));
   // No analytics event is sent for a loss.
   EXPECT_EQ(EventNames(), Names{"publisher.level_finished:lose"});
   EXPECT_EQ(events.events[0].arguments["levelId"], "Meadow");
 }
 
-TEST_F(SessionTest, AHostileUnitRegisteringWithNoPlayerUnitLosesTheLevelAtOnce) {
-  Levels({{"Meadow", UnitAt("Wolf", false, 0, 8)}});
-  Step();
+TEST_F(SessionTest, HostileUnitsRegisteringWithNoPlayerUnitLoseTheLevelOnce) {
+  Levels({{"Meadow", UnitAt("Wolf", false, 0, 8) + UnitAt("Fox", false, 2, 8)}});
+  Step(100);
   EXPECT_EQ(Popups(), (Names{"StartGamePopup", "LosePopup"}));
+  EXPECT_EQ(EventNames(), (Names{"publisher.level_start", "analytics.progression:start",
+                                 "publisher.level_finished:lose"}));
 }
 
 TEST_F(SessionTest, AHostileUnitDoesNotJoinThePlayerUnits) {

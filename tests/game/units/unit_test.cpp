@@ -1,6 +1,9 @@
 // Units walking the path, hunting, dying and changing speed, in small levels stepped frame by
 // frame.
 #include "game/units/unit.h"
+
+#include <optional>
+
 #include "engine/core/time.h"
 #include "engine/core/transform.h"
 #include "engine/physics/collider.h"
@@ -24,10 +27,11 @@ float FlatDistance(const Vector3& a, const Vector3& b) {
 
 struct HitCase {
   const char* name;
-  DieType type;
+  std::optional<DieType> type;  // nothing: a guard's shot
   bool player;
   bool dies;
   bool burnt;
+  DeathCause cause;  // when it dies
 };
 void PrintTo(const HitCase& entry, std::ostream* out) {
   *out << entry.name;
@@ -50,7 +54,11 @@ TEST_P(UnitHit, OnlyTheRightCausesKill) {
   ASSERT_EQ(unit.render->sharedMaterial(), unitMaterial) << "the kind's look is given at start";
   const float hitAt = unit.transform().position().z;
 
-  unit.WhenDestroy(hit.type);
+  if (hit.type) {
+    unit.WhenDestroy(*hit.type);
+  } else {
+    unit.WhenShot();
+  }
   StepSeconds(0.5);
 
   ASSERT_TRUE(ref) << "only a destroying trigger removes the object";
@@ -62,6 +70,7 @@ TEST_P(UnitHit, OnlyTheRightCausesKill) {
             hit.burnt ? assets.Load<engine::Material>("materials/burnt.json") : unitMaterial);
   const float walked = unit.transform().position().z - hitAt;
   if (hit.dies) {
+    EXPECT_EQ(unit.GetDeathCause(), hit.cause);
     EXPECT_TRUE(unit.GetComponent<engine::Rigidbody>()->isKinematic()) << "it lies on the ground";
     EXPECT_FALSE(unit.GetComponent<engine::Collider>()->enabled());
     EXPECT_NEAR(walked, 0, 1e-3f);
@@ -75,12 +84,17 @@ TEST_P(UnitHit, OnlyTheRightCausesKill) {
 
 INSTANTIATE_TEST_SUITE_P(
     Causes, UnitHit,
-    ::testing::Values(HitCase{"LaserSparesPlayer", DieType::LaserOrExplosion, true, false, false},
-                      HitCase{"LaserBurnsHostile", DieType::LaserOrExplosion, false, true, true},
-                      HitCase{"TrapSparesPlayer", DieType::Traps, true, false, false},
-                      HitCase{"TrapKillsHostile", DieType::Traps, false, true, false},
-                      HitCase{"EnemyKillsPlayer", DieType::EnemyUnit, true, true, false},
-                      HitCase{"EnemyKillsHostile", DieType::EnemyUnit, false, true, false}),
+    ::testing::Values(
+        HitCase{"LaserSparesPlayer", DieType::LaserOrExplosion, true, false, false, {}},
+        HitCase{"LaserBurnsHostile", DieType::LaserOrExplosion, false, true, true,
+                DeathCause::Burnt},
+        HitCase{"TrapSparesPlayer", DieType::Traps, true, false, false, {}},
+        HitCase{"TrapKillsHostile", DieType::Traps, false, true, false, DeathCause::Cut},
+        HitCase{"EnemyKillsPlayer", DieType::EnemyUnit, true, true, false, DeathCause::Caught},
+        HitCase{"EnemyKillsHostile", DieType::EnemyUnit, false, true, false, DeathCause::Caught},
+        // A guard kills a player unit as a hunter does, a hostile one as a blast does.
+        HitCase{"ShotKillsPlayer", std::nullopt, true, true, false, DeathCause::Shot},
+        HitCase{"ShotBurnsHostile", std::nullopt, false, true, true, DeathCause::Shot}),
     CaseName{});
 
 TEST_F(UnitLife, DestroyRemovesTheObjectAtTheEndOfTheFrameWithItsTweens) {
@@ -97,6 +111,15 @@ TEST_F(UnitLife, DestroyRemovesTheObjectAtTheEndOfTheFrameWithItsTweens) {
   EXPECT_FALSE(ref);
   EXPECT_EQ(engine::Tweens::Count(), 0u);
   EXPECT_TRUE(units->PlayerUnits().empty());
+}
+
+TEST_F(UnitLife, ADeadUnitHitAgainKeepsTheCauseItDiedOf) {
+  MakePath({{0, 0, 10}});
+  Unit& unit = MakeUnit(false, {0, 0, 0});
+  Step();
+  unit.WhenDestroy(DieType::Traps);
+  unit.WhenDestroy(DieType::LaserOrExplosion);
+  EXPECT_EQ(unit.GetDeathCause(), DeathCause::Cut);
 }
 
 TEST_F(UnitLife, UnitDeadInTheAirFallsOn) {
