@@ -57,10 +57,6 @@ std::string FileUri(const std::filesystem::path& file) {
   return uri;
 }
 
-struct ConnectionCloser {
-  void operator()(sqlite3* db) const { sqlite3_close(db); }
-};
-
 struct ReadEnd {
   bool complete = false;
   std::optional<std::string> lastKey;
@@ -151,7 +147,7 @@ std::vector<SalvagedRow> SalvagePreferenceRows(const std::filesystem::path& file
   sqlite3* raw = nullptr;
   const int opened =
       sqlite3_open_v2(uri.c_str(), &raw, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, nullptr);
-  std::unique_ptr<sqlite3, ConnectionCloser> db(raw);
+  SqliteConnection db(raw);
   if (opened != SQLITE_OK) return rows;
   // Malformed cells then fail the read instead of giving made-up values; a writable schema lets
   // SQLite read a file shorter than its header says (nothing is written: it is opened read-only).

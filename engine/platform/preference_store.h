@@ -2,20 +2,15 @@
 
 #include <cstdint>
 #include <filesystem>
-#include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
-#include <unordered_map>
-#include <variant>
 #include <vector>
 
-struct sqlite3;
-struct sqlite3_stmt;
+#include "engine/platform/preference_file.h"
 
 namespace engine {
-
-struct SalvagedRow;
 
 // Integer, float and text values under text keys, kept in an SQLite file. Every value is also held
 // in memory, so reads never touch the disk; every write is committed to the file before it
@@ -58,37 +53,17 @@ class PreferenceStore {
   const std::filesystem::path& file() const { return file_; }
 
  private:
-  using Value = std::variant<std::int64_t, float, std::string>;
-  // Lets lookups by string_view go without building a std::string.
-  struct KeyHash {
-    using is_transparent = void;
-    std::size_t operator()(std::string_view key) const {
-      return std::hash<std::string_view>{}(key);
-    }
-  };
-
-  enum class Opening { Ready, Damaged, Failed };
-
   explicit PreferenceStore(std::filesystem::path file);
-  // `damage` says what SQLite found wrong when the result is Damaged.
-  Opening Connect(std::string& damage);
-  Opening LoadValues(std::string& damage);
-  static std::unique_ptr<PreferenceStore> ReplaceDamaged(const std::filesystem::path& file,
-                                                         const std::string& damage);
-  // Writes the rows salvaged from a damaged store; the number written.
-  std::size_t Restore(const std::vector<SalvagedRow>& rows);
-  bool Write(std::string_view key, Value value);
-  bool Commit(sqlite3_stmt* statement, int bindResult, std::string_view key,
-              std::string_view action);
+  static PreferenceFile::Opened ReplaceDamaged(const std::filesystem::path& file,
+                                               const std::string& damage);
+  // Writes the change to the file; only then to memory.
+  bool Write(std::string_view key, std::optional<PreferenceValue> value);
   template <typename T>
   const T* Find(std::string_view key) const;
 
   std::filesystem::path file_;
-  std::unordered_map<std::string, Value, KeyHash, std::equal_to<>> values_;
-  sqlite3* db_ = nullptr;
-  sqlite3_stmt* upsert_ = nullptr;
-  sqlite3_stmt* delete_ = nullptr;
-  sqlite3_stmt* deleteAll_ = nullptr;
+  PreferenceValues values_;
+  std::unique_ptr<PreferenceFile> connection_;
 };
 
 }  // namespace engine
