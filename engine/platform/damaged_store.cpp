@@ -140,39 +140,46 @@ std::optional<std::filesystem::path> MoveDamagedStoreAside(const std::filesystem
 
 std::vector<SalvagedRow> SalvagePreferenceRows(const std::filesystem::path& file) {
   std::vector<SalvagedRow> rows;
-  // Without a log beside it the file is read as immutable, which creates no -wal or -shm for it.
+  // Without a log beside it the file is read as immutable, which creates no -wal or -shm for it;
+  // with one, it is read with the log first, and as immutable when that cannot be done.
   std::error_code error;
-  const bool hasLog = std::filesystem::exists(WithSuffix(file, "-wal"), error);
-  const std::string uri = FileUri(file) + (hasLog ? "" : "?immutable=1");
-  sqlite3* raw = nullptr;
-  const int opened =
-      sqlite3_open_v2(uri.c_str(), &raw, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, nullptr);
-  SqliteConnection db(raw);
-  if (opened != SQLITE_OK) return rows;
-  // Malformed cells then fail the read instead of giving made-up values; a writable schema lets
-  // SQLite read a file shorter than its header says (nothing is written: it is opened read-only).
-  sqlite3_exec(db.get(), "PRAGMA cell_size_check = ON; PRAGMA writable_schema = ON;", nullptr,
-               nullptr, nullptr);
+  const std::string uri = FileUri(file);
+  std::vector<std::string> ways = {uri + "?immutable=1"};
+  if (std::filesystem::exists(WithSuffix(file, "-wal"), error)) ways.insert(ways.begin(), uri);
+  for (const std::string& way : ways) {
+    sqlite3* raw = nullptr;
+    const int opened =
+        sqlite3_open_v2(way.c_str(), &raw, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, nullptr);
+    SqliteConnection db(raw);
+    if (opened != SQLITE_OK) continue;
+    // Malformed cells then fail the read instead of giving made-up values; a writable schema
+    // lets SQLite read a file shorter than its header says (nothing is written: it is opened
+    // read-only).
+    sqlite3_exec(db.get(), "PRAGMA cell_size_check = ON; PRAGMA writable_schema = ON;", nullptr,
+                 nullptr, nullptr);
 
-  const auto prepare = [&db](const char* sql) {
-    sqlite3_stmt* statement = nullptr;
-    sqlite3_prepare_v2(db.get(), sql, -1, &statement, nullptr);
-    return SqliteStatement(statement);
-  };
-  // A cursor is lost at the first damaged page, so the rows are read from both ends: forwards
-  // until the damage, then backwards down to the last row read forwards.
-  SqliteStatement forwards = prepare("SELECT key, kind, value FROM preferences ORDER BY key;");
-  if (!forwards) return rows;
-  const ReadEnd forwardsEnd = ReadRows(forwards.get(), rows);
-  if (forwardsEnd.complete) return rows;
-  SqliteStatement backwards = prepare(
-      "SELECT key, kind, value FROM preferences WHERE ?1 IS NULL OR key > ?1 ORDER BY key DESC;");
-  if (!backwards) return rows;
-  if (const auto& last = forwardsEnd.lastKey) {
-    sqlite3_bind_text(backwards.get(), 1, last->data(), static_cast<int>(last->size()),
-                      SQLITE_TRANSIENT);
+    const auto prepare = [&db](const char* sql) {
+      sqlite3_stmt* statement = nullptr;
+      sqlite3_prepare_v2(db.get(), sql, -1, &statement, nullptr);
+      return SqliteStatement(statement);
+    };
+    // A cursor is lost at the first damaged page, so the rows are read from both ends: forwards
+    // until the damage, then backwards down to the last row read forwards.
+    SqliteStatement forwards = prepare("SELECT key, kind, value FROM preferences ORDER BY key;");
+    if (!forwards) continue;
+    const ReadEnd forwardsEnd = ReadRows(forwards.get(), rows);
+    if (forwardsEnd.complete) return rows;
+    SqliteStatement backwards = prepare(
+        "SELECT key, kind, value FROM preferences WHERE ?1 IS NULL OR key > ?1 ORDER BY key "
+        "DESC;");
+    if (!backwards) return rows;
+    if (const auto& last = forwardsEnd.lastKey) {
+      sqlite3_bind_text(backwards.get(), 1, last->data(), static_cast<int>(last->size()),
+                        SQLITE_TRANSIENT);
+    }
+    ReadRows(backwards.get(), rows);
+    return rows;
   }
-  ReadRows(backwards.get(), rows);
   return rows;
 }
 

@@ -41,7 +41,8 @@ std::optional<std::filesystem::path> MoveDamagedStoreAside(const std::filesystem
                                                            std::string& error);
 
 // Every row of the preferences table SQLite can still read from the store in `file`, opened
-// read-only so that nothing in it changes.
+// read-only so that nothing in it changes. Where its log cannot be read (no index for it can be
+// made on a full disk or in a folder that cannot be written), the file is read without it.
 std::vector<SalvagedRow> SalvagePreferenceRows(const std::filesystem::path& file);
 
 }  // namespace engine

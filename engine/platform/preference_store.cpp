@@ -1,5 +1,6 @@
 #include "engine/platform/preference_store.h"
 
+#include <fmt/format.h>
 #include <pwd.h>
 #include <unistd.h>
 
@@ -13,6 +14,9 @@
 namespace engine {
 namespace {
 
+// How many keys a log message about unsaved changes names.
+constexpr std::size_t kKeysNamedInTheLog = 3;
+
 std::filesystem::path HomeFolder() {
   if (const char* home = std::getenv("HOME"); home && *home) return home;
   if (const passwd* user = getpwuid(getuid()); user && user->pw_dir) return user->pw_dir;
@@ -23,43 +27,22 @@ std::filesystem::path HomeFolder() {
 }  // namespace
 
 std::unique_ptr<PreferenceStore> PreferenceStore::Open(const std::filesystem::path& file) {
-  PreferenceFile::Opened opened = PreferenceFile::OpenForWriting(file, true);
-  if (opened.opening == PreferenceFile::Opening::Damaged)
-    opened = ReplaceDamaged(file, opened.damage);
-  if (opened.opening != PreferenceFile::Opening::Ready) {
-    if (opened.problem) {
-      Log::Error("Preferences: cannot open {}: {}", file.string(), opened.problem.reason);
-    }
-    return nullptr;
-  }
   std::unique_ptr<PreferenceStore> store(new PreferenceStore(file));
-  store->connection_ = std::move(opened.file);
-  store->values_ = std::move(opened.values);
-  return store;
-}
-
-PreferenceFile::Opened PreferenceStore::ReplaceDamaged(const std::filesystem::path& file,
-                                                       const std::string& damage) {
-  std::string error;
-  const std::optional<std::filesystem::path> moved = MoveDamagedStoreAside(file, error);
-  if (!moved) {
-    Log::Error("Preferences: {} is damaged ({}) and is left as it is, without preferences: {}",
-               file.string(), damage, error);
-    return {};
+  PreferenceFile::Opened opened = store->OpenFile(true);
+  if (opened.opening == PreferenceFile::Opening::Ready) {
+    store->Use(opened);
+    return store;
   }
-  const std::vector<SalvagedRow> rows = SalvagePreferenceRows(*moved);
-  StoreProblem problem;
-  const std::optional<std::size_t> restored = PreferenceFile::Build(file, rows, problem);
-  if (!restored) {
-    Log::Error("Preferences: {} was damaged ({}) and moved to {}; no fresh store could be made: {}",
-               file.string(), damage, moved->string(), problem.reason);
-    return {};
-  }
+  store->problem_ = opened.problem ? std::move(opened.problem)
+                                   : StoreProblem{StoreProblemKind::Failed,
+                                                  "it is damaged and cannot be replaced"};
+  // Read as far as it can be, writing nothing to it or beside it.
+  store->values_ = PreferenceFile::ValuesOf(SalvagePreferenceRows(file), file);
   Log::Error(
-      "Preferences: {} was damaged ({}); moved it to {} and started a fresh store with the {} "
-      "value(s) that could still be read from it",
-      file.string(), damage, moved->string(), *restored);
-  return PreferenceFile::OpenForWriting(file, true);
+      "Preferences: cannot write {} ({}); playing on with the {} value(s) read from it, and "
+      "holding every change in memory until it can be written",
+      file.string(), store->problem_.reason, store->values_.size());
+  return store;
 }
 
 std::filesystem::path PreferenceStore::DefaultPath(std::string_view appName) {
@@ -74,7 +57,58 @@ std::filesystem::path PreferenceStore::DefaultPath(std::string_view appName) {
 
 PreferenceStore::PreferenceStore(std::filesystem::path file) : file_(std::move(file)) {}
 
-PreferenceStore::~PreferenceStore() = default;
+PreferenceStore::~PreferenceStore() {
+  if (HasUnsavedChanges()) {
+    Log::Error("Preferences: {} change(s) ({}) never reached {} ({})", unsaved_.keys.size(),
+               DescribeUnsaved(), file_.string(), problem_.reason);
+  }
+}
+
+PreferenceFile::Opened PreferenceStore::OpenFile(bool waitForLock) {
+  PreferenceFile::Opened opened = PreferenceFile::OpenForWriting(file_, waitForLock);
+  if (opened.opening == PreferenceFile::Opening::Damaged)
+    opened = ReplaceDamaged(file_, opened.damage, waitForLock);
+  return opened;
+}
+
+PreferenceFile::Opened PreferenceStore::ReplaceDamaged(const std::filesystem::path& file,
+                                                       const std::string& damage,
+                                                       bool waitForLock) {
+  PreferenceFile::Opened failed;
+  std::string error;
+  const std::optional<std::filesystem::path> moved = MoveDamagedStoreAside(file, error);
+  if (!moved) {
+    failed.problem = {
+        StoreProblemKind::Failed,
+        fmt::format("it is damaged ({}) and cannot be moved aside: {}", damage, error)};
+    return failed;
+  }
+  const std::vector<SalvagedRow> rows = SalvagePreferenceRows(*moved);
+  const std::optional<std::size_t> restored = PreferenceFile::Build(file, rows, failed.problem);
+  if (!restored) {
+    Log::Error("Preferences: {} was damaged ({}) and moved to {}; no fresh store could be made",
+               file.string(), damage, moved->string());
+    return failed;
+  }
+  Log::Error(
+      "Preferences: {} was damaged ({}); moved it to {} and started a fresh store with the {} "
+      "value(s) that could still be read from it",
+      file.string(), damage, moved->string(), *restored);
+  return PreferenceFile::OpenForWriting(file, waitForLock);
+}
+
+void PreferenceStore::Use(PreferenceFile::Opened& opened) {
+  connection_ = std::move(opened.file);
+  values_ = std::move(opened.values);
+  if (unsaved_.clearAll) values_.clear();
+  for (const auto& [key, value] : unsaved_.keys) {
+    if (value) {
+      values_.insert_or_assign(key, *value);
+    } else if (const auto found = values_.find(key); found != values_.end()) {
+      values_.erase(found);
+    }
+  }
+}
 
 template <typename T>
 const T* PreferenceStore::Find(std::string_view key) const {
@@ -111,49 +145,124 @@ std::vector<std::string> PreferenceStore::Keys() const {
 }
 
 bool PreferenceStore::SetInt(std::string_view key, std::int64_t value) {
-  return Write(key, PreferenceValue(value));
+  Change(key, PreferenceValue(value));
+  return Commit();
 }
 
 bool PreferenceStore::SetFloat(std::string_view key, float value) {
-  return Write(key, PreferenceValue(value));
+  Change(key, PreferenceValue(value));
+  return Commit();
 }
 
 bool PreferenceStore::SetString(std::string_view key, std::string_view value) {
-  return Write(key, PreferenceValue(std::string(value)));
+  Change(key, PreferenceValue(std::string(value)));
+  return Commit();
 }
 
 bool PreferenceStore::DeleteKey(std::string_view key) {
-  return Write(key, std::nullopt);
+  Change(key, std::nullopt);
+  return Commit();
 }
 
 bool PreferenceStore::DeleteAll() {
-  PreferenceChanges everything;
-  everything.clearAll = true;
-  StoreProblem problem;
-  if (!connection_->Write(everything, true, problem)) {
-    Log::Error("Preferences: could not delete every value in {}: {}", file_.string(),
-               problem.reason);
-    return false;
-  }
   values_.clear();
-  return true;
+  unsaved_.keys.clear();
+  unsaved_.clearAll = true;
+  return Commit();
 }
 
-bool PreferenceStore::Write(std::string_view key, std::optional<PreferenceValue> value) {
-  PreferenceChanges change;
-  change.keys.emplace(std::string(key), value);
-  StoreProblem problem;
-  if (!connection_->Write(change, true, problem)) {
-    Log::Error("Preferences: could not {} '{}' in {}: {}", value ? "save" : "delete", key,
-               file_.string(), problem.reason);
-    return false;
-  }
+void PreferenceStore::Change(std::string_view key, std::optional<PreferenceValue> value) {
   if (value) {
-    values_.insert_or_assign(std::string(key), std::move(*value));
+    if (const auto found = values_.find(key); found != values_.end()) {
+      found->second = *value;
+    } else {
+      values_.emplace(std::string(key), *value);
+    }
   } else if (const auto found = values_.find(key); found != values_.end()) {
     values_.erase(found);
   }
-  return true;
+  if (const auto found = unsaved_.keys.find(key); found != unsaved_.keys.end()) {
+    found->second = std::move(value);
+  } else {
+    unsaved_.keys.emplace(std::string(key), std::move(value));
+  }
+}
+
+PreferenceStore::Transaction::Transaction(PreferenceStore& store) : store_(store) {
+  ++store_.openTransactions_;
+}
+
+PreferenceStore::Transaction::~Transaction() {
+  --store_.openTransactions_;
+  store_.Commit();
+}
+
+bool PreferenceStore::Commit() {
+  if (openTransactions_ > 0) return false;
+  return WriteUnsaved(true, true);
+}
+
+bool PreferenceStore::Retry() {
+  if (!connection_) {
+    PreferenceFile::Opened opened = OpenFile(false);
+    if (opened.opening != PreferenceFile::Opening::Ready) {
+      if (opened.problem.kind != problem_.kind) {
+        Log::Warning("Preferences: still cannot write {} ({})", file_.string(),
+                     opened.problem.reason);
+      }
+      if (opened.problem) problem_ = std::move(opened.problem);
+      return false;
+    }
+    Use(opened);
+  }
+  return WriteUnsaved(false, false);
+}
+
+void PreferenceStore::RetryWhenDue(std::chrono::steady_clock::time_point now) {
+  if (!problem_ && !HasUnsavedChanges()) return;
+  if (nextRetry_ && now < *nextRetry_) return;
+  if (Retry()) {
+    nextRetry_.reset();
+  } else {
+    nextRetry_ = now + kRetryInterval;
+  }
+}
+
+bool PreferenceStore::WriteUnsaved(bool waitForLock, bool reportFailure) {
+  StoreProblem problem = problem_;
+  if (connection_ && (unsaved_.empty() || connection_->Write(unsaved_, waitForLock, problem))) {
+    if (problem_) {
+      Log::Info("Preferences: {} can be written again; wrote the {} change(s) held in memory",
+                file_.string(), unsaved_.keys.size() + (unsaved_.clearAll ? 1 : 0));
+    }
+    unsaved_ = {};
+    problem_ = {};
+    return true;
+  }
+  if (reportFailure) {
+    Log::Error("Preferences: could not write {} to {} ({}); held in memory until it can be",
+               DescribeUnsaved(), file_.string(), problem.reason);
+    // The next frame's try may find room that this one did not.
+    nextRetry_.reset();
+  } else if (problem.kind != problem_.kind) {
+    Log::Warning("Preferences: still cannot write {} ({})", file_.string(), problem.reason);
+  }
+  problem_ = std::move(problem);
+  return false;
+}
+
+std::string PreferenceStore::DescribeUnsaved() const {
+  std::string description = unsaved_.clearAll ? "the deletion of every value" : "";
+  std::size_t named = 0;
+  for (const auto& [key, value] : unsaved_.keys) {
+    if (named == kKeysNamedInTheLog) {
+      description += fmt::format(" and {} more", unsaved_.keys.size() - named);
+      break;
+    }
+    description += fmt::format("{}'{}'", description.empty() ? "" : ", ", key);
+    ++named;
+  }
+  return description;
 }
 
 }  // namespace engine
