@@ -1,16 +1,14 @@
 #include "engine/platform/damaged_store.h"
 
-#include <fcntl.h>
 #include <fmt/chrono.h>
 #include <fmt/format.h>
 #include <sqlite3.h>
-#include <stdio.h>
 
 #include <cerrno>
 #include <chrono>
-#include <cstring>
 #include <system_error>
 
+#include "engine/platform/file_steps.h"
 #include "engine/platform/sqlite_statement.h"
 
 namespace engine {
@@ -25,14 +23,12 @@ std::filesystem::path WithSuffix(std::filesystem::path file, std::string_view su
   return file;
 }
 
-// 0, or the errno of the failure; EEXIST when `to` exists.
-int RenameWithoutReplacing(const std::filesystem::path& from, const std::filesystem::path& to) {
-  if (renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) == 0) return 0;
-  if (errno != EINVAL && errno != ENOSYS) return errno;
-  // A file system without atomic no-replace renames: check first, accepting the small race.
-  std::error_code error;
-  if (std::filesystem::exists(to, error)) return EEXIST;
-  return std::rename(from.c_str(), to.c_str()) == 0 ? 0 : errno;
+// Gives `from` the second name `to`; renames it where the file system has no hard links.
+int GiveSecondName(const std::filesystem::path& from, const std::filesystem::path& to) {
+  const int failure = FileSteps::Link(from, to);
+  if (failure != EPERM && failure != EOPNOTSUPP && failure != ENOSYS && failure != EMLINK)
+    return failure;
+  return FileSteps::RenameNoReplace(from, to);
 }
 
 bool AnyExists(const std::filesystem::path& target) {
@@ -102,40 +98,41 @@ void RemoveCompanionsMadeSince(const std::filesystem::path& file, CompanionSnaps
   if (!before.index) std::filesystem::remove(WithSuffix(file, "-shm"), error);
 }
 
-std::optional<std::filesystem::path> MoveDamagedStoreAside(const std::filesystem::path& file,
-                                                           std::string& error) {
+std::array<std::filesystem::path, 3> CompanionsOf(const std::filesystem::path& file) {
+  return {WithSuffix(file, kCompanionSuffixes[0]), WithSuffix(file, kCompanionSuffixes[1]),
+          WithSuffix(file, kCompanionSuffixes[2])};
+}
+
+std::optional<std::filesystem::path> KeepDamagedStoreAside(const std::filesystem::path& file,
+                                                           StoreProblem& problem) {
   const auto now =
       std::chrono::time_point_cast<std::chrono::seconds>(std::chrono::system_clock::now());
   const std::string stem = fmt::format("{}.damaged-{:%Y%m%dT%H%M%SZ}", file.string(), now);
 
-  std::filesystem::path target;
-  for (int attempt = 1;; ++attempt) {
-    if (attempt > kMaxNameAttempts) {
-      error = fmt::format("every name like {} is taken", stem);
-      return std::nullopt;
-    }
-    target = attempt == 1 ? stem : fmt::format("{}-{}", stem, attempt);
+  for (int attempt = 1; attempt <= kMaxNameAttempts; ++attempt) {
+    const std::filesystem::path target = attempt == 1 ? stem : fmt::format("{}-{}", stem, attempt);
     if (AnyExists(target)) continue;
-    const int failure = RenameWithoutReplacing(file, target);
-    if (failure == 0) break;
-    if (failure != EEXIST) {
-      error = fmt::format("cannot rename it to {}: {}", target.string(), std::strerror(failure));
-      return std::nullopt;
+    // The companions first: a store file under its new name has all of them beside it.
+    int failure = 0;
+    for (const char* suffix : kCompanionSuffixes) {
+      const std::filesystem::path companion = WithSuffix(file, suffix);
+      std::error_code missing;
+      if (!std::filesystem::exists(companion, missing)) continue;
+      if ((failure = GiveSecondName(companion, WithSuffix(target, suffix))) != 0) {
+        problem = ProblemFromErrno(failure, fmt::format("cannot keep {} as {}", companion.string(),
+                                                        WithSuffix(target, suffix).string()));
+        return std::nullopt;
+      }
     }
+    failure = GiveSecondName(file, target);
+    if (failure == 0) return target;
+    // Taken since it was looked at.
+    if (failure == EEXIST) continue;
+    problem = ProblemFromErrno(failure, fmt::format("cannot keep it as {}", target.string()));
+    return std::nullopt;
   }
-
-  for (const char* suffix : kCompanionSuffixes) {
-    const std::filesystem::path companion = WithSuffix(file, suffix);
-    std::error_code missing;
-    if (!std::filesystem::exists(companion, missing)) continue;
-    // Left behind, a log or journal would be read into the fresh store.
-    if (const int failure = RenameWithoutReplacing(companion, WithSuffix(target, suffix))) {
-      error = fmt::format("moved it to {} but cannot move {} along: {}", target.string(),
-                          companion.string(), std::strerror(failure));
-      return std::nullopt;
-    }
-  }
-  return target;
+  problem = {StoreProblemKind::Failed, fmt::format("every name like {} is taken", stem)};
+  return std::nullopt;
 }
 
 std::vector<SalvagedRow> SalvagePreferenceRows(const std::filesystem::path& file) {

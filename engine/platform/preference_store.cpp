@@ -9,7 +9,7 @@
 #include <utility>
 
 #include "engine/log/log.h"
-#include "engine/platform/damaged_store.h"
+#include "engine/platform/store_replacement.h"
 
 namespace engine {
 namespace {
@@ -36,8 +36,7 @@ std::unique_ptr<PreferenceStore> PreferenceStore::Open(const std::filesystem::pa
   store->problem_ = opened.problem ? std::move(opened.problem)
                                    : StoreProblem{StoreProblemKind::Failed,
                                                   "it is damaged and cannot be replaced"};
-  // Read as far as it can be, writing nothing to it or beside it.
-  store->values_ = PreferenceFile::ValuesOf(SalvagePreferenceRows(file), file);
+  store->values_ = ReadStoreAsItIs(file);
   Log::Error(
       "Preferences: cannot write {} ({}); playing on with the {} value(s) read from it, and "
       "holding every change in memory until it can be written",
@@ -65,36 +64,12 @@ PreferenceStore::~PreferenceStore() {
 }
 
 PreferenceFile::Opened PreferenceStore::OpenFile(bool waitForLock) {
-  PreferenceFile::Opened opened = PreferenceFile::OpenForWriting(file_, waitForLock);
+  PreferenceFile::Opened opened;
+  if (!FinishInterruptedReplacement(file_, opened.problem)) return opened;
+  opened = PreferenceFile::OpenForWriting(file_, waitForLock);
   if (opened.opening == PreferenceFile::Opening::Damaged)
-    opened = ReplaceDamaged(file_, opened.damage, waitForLock);
+    opened = ReplaceUnusableStore(file_, waitForLock);
   return opened;
-}
-
-PreferenceFile::Opened PreferenceStore::ReplaceDamaged(const std::filesystem::path& file,
-                                                       const std::string& damage,
-                                                       bool waitForLock) {
-  PreferenceFile::Opened failed;
-  std::string error;
-  const std::optional<std::filesystem::path> moved = MoveDamagedStoreAside(file, error);
-  if (!moved) {
-    failed.problem = {
-        StoreProblemKind::Failed,
-        fmt::format("it is damaged ({}) and cannot be moved aside: {}", damage, error)};
-    return failed;
-  }
-  const std::vector<SalvagedRow> rows = SalvagePreferenceRows(*moved);
-  const std::optional<std::size_t> restored = PreferenceFile::Build(file, rows, failed.problem);
-  if (!restored) {
-    Log::Error("Preferences: {} was damaged ({}) and moved to {}; no fresh store could be made",
-               file.string(), damage, moved->string());
-    return failed;
-  }
-  Log::Error(
-      "Preferences: {} was damaged ({}); moved it to {} and started a fresh store with the {} "
-      "value(s) that could still be read from it",
-      file.string(), damage, moved->string(), *restored);
-  return PreferenceFile::OpenForWriting(file, waitForLock);
 }
 
 void PreferenceStore::Use(PreferenceFile::Opened& opened) {

@@ -25,10 +25,10 @@ class PreferenceStore {
  public:
   // Opens or creates the store in `file`, creating missing folders, and always gives a store. A
   // file SQLite finds damaged, or one of a newer format than this build writes, is replaced by a
-  // fresh store with every value that can still be read from it and moved aside under a name
-  // logged with the time in it. A file that cannot be written is read as far as it can be and
-  // left as it is: the store holds its values and every change in memory, and problem() says why,
-  // until a Retry finds the file writable.
+  // fresh store with every value that can still be read from it and kept under a new name (see
+  // store_replacement.h). A file that cannot be written is read as far as it can be and left as
+  // it is: the store holds its values and every change in memory, and problem() says why, until
+  // a Retry finds the file writable.
   static std::unique_ptr<PreferenceStore> Open(const std::filesystem::path& file);
 
   // $XDG_DATA_HOME/<appName>/prefs.sqlite3, else $HOME/.local/share/<appName>/prefs.sqlite3.
@@ -85,10 +85,9 @@ class PreferenceStore {
 
  private:
   explicit PreferenceStore(std::filesystem::path file);
-  // The file opened for writing, replaced first when it is unusable.
+  // The file opened for writing, after finishing a replacement an earlier run left half done, or
+  // replacing it when it is unusable.
   PreferenceFile::Opened OpenFile(bool waitForLock);
-  static PreferenceFile::Opened ReplaceDamaged(const std::filesystem::path& file,
-                                               const std::string& damage, bool waitForLock);
   // Writes to `opened` from now on; its values, with the changes held in memory over them.
   void Use(PreferenceFile::Opened& opened);
   void Change(std::string_view key, std::optional<PreferenceValue> value);

@@ -6,6 +6,10 @@
 
 #include <cerrno>
 #include <cstddef>
+#include <filesystem>
+#include <string_view>
+
+#include "engine/platform/file_steps.h"
 
 namespace engine {
 
@@ -14,12 +18,14 @@ struct StoreFaultState {
   int failFrom = -1;  // none
   bool exit = false;  // else fail
   int error = ENOSPC;
+  bool noHardLinks = false;
 };
 
 // Faults of the preference store's file steps, made on purpose. Each write, truncation and removal
-// SQLite makes counts as one step. From a chosen step on, every step fails with an errno, as on a
-// full disk (where removing still works), or the process ends right before it, as in a kill (exit
-// code kKilledAtStep). One at a time per process; the destructor puts everything back.
+// SQLite makes, and each file step the store takes itself (FileSteps), counts as one step. From a
+// chosen step on, every step fails with an errno, as on a full disk (where removing still works),
+// or the process ends right before it, as in a kill (exit code kKilledAtStep). One at a time per
+// process; the destructor puts everything back.
 class StoreFaults {
  public:
   enum class Then { Fail, Exit };
@@ -28,6 +34,11 @@ class StoreFaults {
   // Counts the steps and lets every one run.
   StoreFaults() {
     state_ = StoreFaultState{};
+    FileSteps::SetHook([](std::string_view step, const std::filesystem::path&) {
+      // A file system without hard links refuses them.
+      if (state_.noHardLinks && step == "link") return EPERM;
+      return NextStep(step == "remove");
+    });
     sqlite3_vfs* vfs = sqlite3_vfs_find(nullptr);
     realWrite_ = vfs->xGetSystemCall(vfs, "write");
     realPwrite64_ = vfs->xGetSystemCall(vfs, "pwrite64");
@@ -39,6 +50,7 @@ class StoreFaults {
     vfs->xSetSystemCall(vfs, "unlink", reinterpret_cast<sqlite3_syscall_ptr>(&Unlink));
   }
   ~StoreFaults() {
+    FileSteps::SetHook({});
     sqlite3_vfs* vfs = sqlite3_vfs_find(nullptr);
     // Null puts back every call SQLite was built with.
     vfs->xSetSystemCall(vfs, nullptr, nullptr);
@@ -54,6 +66,9 @@ class StoreFaults {
   }
   // Every step runs again: the disk has room.
   void Clear() { state_.failFrom = -1; }
+  // Hard links are refused (EPERM) and do not count as steps.
+  void RefuseHardLinks() { state_.noHardLinks = true; }
+
   int steps() const { return state_.steps; }
 
  private:
