@@ -4,6 +4,7 @@
 
 #include <charconv>
 #include <limits>
+#include <optional>
 #include <stdexcept>
 
 #include "engine/platform/preference_store.h"
@@ -22,9 +23,9 @@ std::string MarkKey(std::string_view key) {
   return fmt::format("ss i.{}", key);
 }
 
-// The count of registered keys, read once per store and then kept in step with it.
+// The count of registered keys, read once per store put in use and then kept in step with it.
 struct CachedCount {
-  const engine::PreferenceStore* store = nullptr;
+  std::optional<std::uint64_t> generation;  // of engine::Preferences when it was read
   int count = 0;
 };
 CachedCount& Cached() {
@@ -54,9 +55,9 @@ engine::PreferenceStore& PrefsSavingType::Store() {
 
 int PrefsSavingType::KeysCount() {
   CachedCount& cached = Cached();
-  if (cached.store != &Store()) {
-    cached.store = &Store();
+  if (cached.generation != engine::Preferences::Generation()) {
     cached.count = ReadInt(Store(), kKeysCount, 0);
+    cached.generation = engine::Preferences::Generation();
   }
   return cached.count;
 }
@@ -114,7 +115,7 @@ void PrefsSavingType::DeleteKey(std::string_view key) {
 
 void PrefsSavingType::DeleteAll() {
   Store().DeleteAll();
-  Cached().store = &Store();
+  Cached().generation = engine::Preferences::Generation();
   Cached().count = 0;
 }
 

@@ -170,5 +170,20 @@ TEST_F(SaveSystemTest, TheKeyCountIsReadFromTheStoreAfterARestart) {
   EXPECT_EQ(SaveSystem::GetAllKeys(), (std::vector<std::string>{"a", "b", "c"}));
 }
 
+// The count is read from each store put in use, also one that happens to be made where the store
+// before it was.
+TEST_F(SaveSystemTest, TheKeyCountIsReadFromEachStorePutInUse) {
+  SaveSystem::Save("a", 1);
+  SaveSystem::Save("b", 2);
+  for (int round = 0; round < 3; ++round) {
+    SCOPED_TRACE("round " + std::to_string(round));
+    ReopenStore();
+    store->SetInt("ss.keysCount", 5 + round);  // as another build left it
+    ReopenStore();
+    SaveSystem::Save("c" + std::to_string(round), 3);
+    EXPECT_EQ(store->GetInt("ss i.c" + std::to_string(round), -9), 5 + round);
+  }
+}
+
 }  // namespace
 }  // namespace flockguard::test
