@@ -77,17 +77,22 @@ void PrefsSavingType::Register(std::string_view key) {
   Store().SetString(IndexKey(count - 1), key);
 }
 
+// A value and the registry keys that name it reach the file together, so that a kill between
+// them cannot leave a count that names a key never written.
 void PrefsSavingType::SaveInt(std::string_view key, int value) {
+  const engine::PreferenceStore::Transaction together(Store());
   Store().SetInt(key, value);
   Register(key);
 }
 
 void PrefsSavingType::SaveFloat(std::string_view key, float value) {
+  const engine::PreferenceStore::Transaction together(Store());
   Store().SetFloat(key, value);
   Register(key);
 }
 
 void PrefsSavingType::SaveText(std::string_view key, std::string_view value) {
+  const engine::PreferenceStore::Transaction together(Store());
   Store().SetString(key, value);
   Register(key);
 }
@@ -109,6 +114,7 @@ bool PrefsSavingType::HasKey(std::string_view key) {
 }
 
 void PrefsSavingType::DeleteKey(std::string_view key) {
+  const engine::PreferenceStore::Transaction together(Store());
   Store().DeleteKey(key);
   Store().SetInt(MarkKey(key), -1);
 }
