@@ -57,6 +57,8 @@ std::filesystem::path PreferenceStore::DefaultPath(std::string_view appName) {
 PreferenceStore::PreferenceStore(std::filesystem::path file) : file_(std::move(file)) {}
 
 PreferenceStore::~PreferenceStore() {
+  // The last chance for what is held: the game is quitting, perhaps after the disk got room.
+  if (HasUnsavedChanges()) Retry();
   if (HasUnsavedChanges()) {
     Log::Error("Preferences: {} change(s) ({}) never reached {} ({})", unsaved_.keys.size(),
                DescribeUnsaved(), file_.string(), problem_.reason);

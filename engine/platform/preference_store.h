@@ -34,6 +34,7 @@ class PreferenceStore {
   // $XDG_DATA_HOME/<appName>/prefs.sqlite3, else $HOME/.local/share/<appName>/prefs.sqlite3.
   static std::filesystem::path DefaultPath(std::string_view appName);
 
+  // Tries once more to write what is held, and logs what never reached the file.
   ~PreferenceStore();
   PreferenceStore(const PreferenceStore&) = delete;
   PreferenceStore& operator=(const PreferenceStore&) = delete;

@@ -162,6 +162,25 @@ TEST_F(StoreFaultsAtStart, AFullDiskSaysSoAndTheValuesAreWrittenOnceThereIsRoom)
   }
 }
 
+TEST_F(StoreFaultsAtStart, AStoreClosedWithValuesHeldTriesOnceMoreAndNamesWhatIsLost) {
+  for (const bool roomAtClose : {true, false}) {
+    SCOPED_TRACE(roomAtClose ? "the disk has room again when the game quits" : "it is still full");
+    std::filesystem::remove_all(folder_);
+    WriteProgress();
+    log_.Clear();
+    {
+      StoreFaults disk;
+      auto store = PreferenceStore::Open(file_);
+      disk.Inject(0, StoreFaults::Then::Fail);
+      EXPECT_FALSE(store->SetInt("saved_level", 5));
+      if (roomAtClose) disk.Clear();
+      store.reset();
+    }
+    EXPECT_EQ(PreferenceStore::Open(file_)->GetInt("saved_level"), roomAtClose ? 5 : 3);
+    EXPECT_EQ(log_.Contains(LogLevel::Error, "('saved_level') never reached"), !roomAtClose);
+  }
+}
+
 TEST_F(StoreFaultsAtStart, TriesComeAtTheFirstCallAfterAFailureThenOncePerInterval) {
   auto store = PreferenceStore::Open(file_);
   StoreFaults disk;
