@@ -139,17 +139,17 @@ int Play(const Options& options, const FrameObserver& afterFrame) {
 
   const auto prefsPath = options.prefs.empty() ? PreferenceStore::DefaultPath("flockguard")
                                                : std::filesystem::path(options.prefs);
+  // A store whose file cannot be written still gives the values it could read and keeps the
+  // changes in memory; the game plays and its StoreNotice tells the player.
   std::unique_ptr<PreferenceStore> prefs = PreferenceStore::Open(prefsPath);
-  if (!prefs) {
-    fmt::print(stderr, "Cannot open the player's stored values at {}\n", prefsPath.string());
-    return 1;
-  }
   Preferences::Use(prefs.get());
   const ReleaseServicesOnExit release;
   const auto eventsPath = options.events.empty() ? prefsPath.parent_path() / "events.jsonl"
                                                  : std::filesystem::path(options.events);
+  // Beside the store, so the folder that keeps the store from writing keeps this log out too;
+  // the game plays without it (the events still go to the game's log).
   std::unique_ptr<JsonLinesEventLog> events = JsonLinesEventLog::Open(eventsPath);
-  if (!events) return 1;
+  if (!events) Log::Warning("Playing on without the event log");
   SdkEvents::Use(events.get());
 
   std::string error;

@@ -1,16 +1,14 @@
 #include "engine/platform/damaged_store.h"
 
-#include <fcntl.h>
 #include <fmt/chrono.h>
 #include <fmt/format.h>
 #include <sqlite3.h>
-#include <stdio.h>
 
 #include <cerrno>
 #include <chrono>
-#include <cstring>
 #include <system_error>
 
+#include "engine/platform/file_steps.h"
 #include "engine/platform/sqlite_statement.h"
 
 namespace engine {
@@ -25,14 +23,12 @@ std::filesystem::path WithSuffix(std::filesystem::path file, std::string_view su
   return file;
 }
 
-// 0, or the errno of the failure; EEXIST when `to` exists.
-int RenameWithoutReplacing(const std::filesystem::path& from, const std::filesystem::path& to) {
-  if (renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) == 0) return 0;
-  if (errno != EINVAL && errno != ENOSYS) return errno;
-  // A file system without atomic no-replace renames: check first, accepting the small race.
-  std::error_code error;
-  if (std::filesystem::exists(to, error)) return EEXIST;
-  return std::rename(from.c_str(), to.c_str()) == 0 ? 0 : errno;
+// Gives `from` the second name `to`; renames it where the file system has no hard links.
+int GiveSecondName(const std::filesystem::path& from, const std::filesystem::path& to) {
+  const int failure = FileSteps::Link(from, to);
+  if (failure != EPERM && failure != EOPNOTSUPP && failure != ENOSYS && failure != EMLINK)
+    return failure;
+  return FileSteps::RenameNoReplace(from, to);
 }
 
 bool AnyExists(const std::filesystem::path& target) {
@@ -56,10 +52,6 @@ std::string FileUri(const std::filesystem::path& file) {
   }
   return uri;
 }
-
-struct ConnectionCloser {
-  void operator()(sqlite3* db) const { sqlite3_close(db); }
-};
 
 struct ReadEnd {
   bool complete = false;
@@ -106,77 +98,85 @@ void RemoveCompanionsMadeSince(const std::filesystem::path& file, CompanionSnaps
   if (!before.index) std::filesystem::remove(WithSuffix(file, "-shm"), error);
 }
 
-std::optional<std::filesystem::path> MoveDamagedStoreAside(const std::filesystem::path& file,
-                                                           std::string& error) {
+std::array<std::filesystem::path, 3> CompanionsOf(const std::filesystem::path& file) {
+  return {WithSuffix(file, kCompanionSuffixes[0]), WithSuffix(file, kCompanionSuffixes[1]),
+          WithSuffix(file, kCompanionSuffixes[2])};
+}
+
+std::optional<std::filesystem::path> KeepDamagedStoreAside(const std::filesystem::path& file,
+                                                           StoreProblem& problem) {
   const auto now =
       std::chrono::time_point_cast<std::chrono::seconds>(std::chrono::system_clock::now());
   const std::string stem = fmt::format("{}.damaged-{:%Y%m%dT%H%M%SZ}", file.string(), now);
 
-  std::filesystem::path target;
-  for (int attempt = 1;; ++attempt) {
-    if (attempt > kMaxNameAttempts) {
-      error = fmt::format("every name like {} is taken", stem);
-      return std::nullopt;
-    }
-    target = attempt == 1 ? stem : fmt::format("{}-{}", stem, attempt);
+  for (int attempt = 1; attempt <= kMaxNameAttempts; ++attempt) {
+    const std::filesystem::path target = attempt == 1 ? stem : fmt::format("{}-{}", stem, attempt);
     if (AnyExists(target)) continue;
-    const int failure = RenameWithoutReplacing(file, target);
-    if (failure == 0) break;
-    if (failure != EEXIST) {
-      error = fmt::format("cannot rename it to {}: {}", target.string(), std::strerror(failure));
-      return std::nullopt;
+    // The companions first: a store file under its new name has all of them beside it.
+    int failure = 0;
+    for (const char* suffix : kCompanionSuffixes) {
+      const std::filesystem::path companion = WithSuffix(file, suffix);
+      std::error_code missing;
+      if (!std::filesystem::exists(companion, missing)) continue;
+      if ((failure = GiveSecondName(companion, WithSuffix(target, suffix))) != 0) {
+        problem = ProblemFromErrno(failure, fmt::format("cannot keep {} as {}", companion.string(),
+                                                        WithSuffix(target, suffix).string()));
+        return std::nullopt;
+      }
     }
+    failure = GiveSecondName(file, target);
+    if (failure == 0) return target;
+    // Taken since it was looked at.
+    if (failure == EEXIST) continue;
+    problem = ProblemFromErrno(failure, fmt::format("cannot keep it as {}", target.string()));
+    return std::nullopt;
   }
-
-  for (const char* suffix : kCompanionSuffixes) {
-    const std::filesystem::path companion = WithSuffix(file, suffix);
-    std::error_code missing;
-    if (!std::filesystem::exists(companion, missing)) continue;
-    // Left behind, a log or journal would be read into the fresh store.
-    if (const int failure = RenameWithoutReplacing(companion, WithSuffix(target, suffix))) {
-      error = fmt::format("moved it to {} but cannot move {} along: {}", target.string(),
-                          companion.string(), std::strerror(failure));
-      return std::nullopt;
-    }
-  }
-  return target;
+  problem = {StoreProblemKind::Failed, fmt::format("every name like {} is taken", stem)};
+  return std::nullopt;
 }
 
 std::vector<SalvagedRow> SalvagePreferenceRows(const std::filesystem::path& file) {
   std::vector<SalvagedRow> rows;
-  // Without a log beside it the file is read as immutable, which creates no -wal or -shm for it.
+  // Without a log beside it the file is read as immutable, which creates no -wal or -shm for it;
+  // with one, it is read with the log first, and as immutable when that cannot be done.
   std::error_code error;
-  const bool hasLog = std::filesystem::exists(WithSuffix(file, "-wal"), error);
-  const std::string uri = FileUri(file) + (hasLog ? "" : "?immutable=1");
-  sqlite3* raw = nullptr;
-  const int opened =
-      sqlite3_open_v2(uri.c_str(), &raw, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, nullptr);
-  std::unique_ptr<sqlite3, ConnectionCloser> db(raw);
-  if (opened != SQLITE_OK) return rows;
-  // Malformed cells then fail the read instead of giving made-up values; a writable schema lets
-  // SQLite read a file shorter than its header says (nothing is written: it is opened read-only).
-  sqlite3_exec(db.get(), "PRAGMA cell_size_check = ON; PRAGMA writable_schema = ON;", nullptr,
-               nullptr, nullptr);
+  const std::string uri = FileUri(file);
+  std::vector<std::string> ways = {uri + "?immutable=1"};
+  if (std::filesystem::exists(WithSuffix(file, "-wal"), error)) ways.insert(ways.begin(), uri);
+  for (const std::string& way : ways) {
+    sqlite3* raw = nullptr;
+    const int opened =
+        sqlite3_open_v2(way.c_str(), &raw, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, nullptr);
+    SqliteConnection db(raw);
+    if (opened != SQLITE_OK) continue;
+    // Malformed cells then fail the read instead of giving made-up values; a writable schema
+    // lets SQLite read a file shorter than its header says (nothing is written: it is opened
+    // read-only).
+    sqlite3_exec(db.get(), "PRAGMA cell_size_check = ON; PRAGMA writable_schema = ON;", nullptr,
+                 nullptr, nullptr);
 
-  const auto prepare = [&db](const char* sql) {
-    sqlite3_stmt* statement = nullptr;
-    sqlite3_prepare_v2(db.get(), sql, -1, &statement, nullptr);
-    return SqliteStatement(statement);
-  };
-  // A cursor is lost at the first damaged page, so the rows are read from both ends: forwards
-  // until the damage, then backwards down to the last row read forwards.
-  SqliteStatement forwards = prepare("SELECT key, kind, value FROM preferences ORDER BY key;");
-  if (!forwards) return rows;
-  const ReadEnd forwardsEnd = ReadRows(forwards.get(), rows);
-  if (forwardsEnd.complete) return rows;
-  SqliteStatement backwards = prepare(
-      "SELECT key, kind, value FROM preferences WHERE ?1 IS NULL OR key > ?1 ORDER BY key DESC;");
-  if (!backwards) return rows;
-  if (const auto& last = forwardsEnd.lastKey) {
-    sqlite3_bind_text(backwards.get(), 1, last->data(), static_cast<int>(last->size()),
-                      SQLITE_TRANSIENT);
+    const auto prepare = [&db](const char* sql) {
+      sqlite3_stmt* statement = nullptr;
+      sqlite3_prepare_v2(db.get(), sql, -1, &statement, nullptr);
+      return SqliteStatement(statement);
+    };
+    // A cursor is lost at the first damaged page, so the rows are read from both ends: forwards
+    // until the damage, then backwards down to the last row read forwards.
+    SqliteStatement forwards = prepare("SELECT key, kind, value FROM preferences ORDER BY key;");
+    if (!forwards) continue;
+    const ReadEnd forwardsEnd = ReadRows(forwards.get(), rows);
+    if (forwardsEnd.complete) return rows;
+    SqliteStatement backwards = prepare(
+        "SELECT key, kind, value FROM preferences WHERE ?1 IS NULL OR key > ?1 ORDER BY key "
+        "DESC;");
+    if (!backwards) return rows;
+    if (const auto& last = forwardsEnd.lastKey) {
+      sqlite3_bind_text(backwards.get(), 1, last->data(), static_cast<int>(last->size()),
+                        SQLITE_TRANSIENT);
+    }
+    ReadRows(backwards.get(), rows);
+    return rows;
   }
-  ReadRows(backwards.get(), rows);
   return rows;
 }
 

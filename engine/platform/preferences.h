@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+
 #include "engine/platform/preference_store.h"
 
 namespace engine {
@@ -11,6 +13,9 @@ class Preferences {
   static void Use(PreferenceStore* store);
   // Null until a store is in use.
   static PreferenceStore* Current();
+  // Counts the calls of Use, so that whoever keeps something read from the store knows when to
+  // read it again: a store made after another one was destroyed may sit at its address.
+  static std::uint64_t Generation();
 };
 
 }  // namespace engine

@@ -12,4 +12,10 @@ struct SqliteStatementFinalizer {
 };
 using SqliteStatement = std::unique_ptr<sqlite3_stmt, SqliteStatementFinalizer>;
 
+// A connection that is closed when its owner lets go of it.
+struct SqliteConnectionCloser {
+  void operator()(sqlite3* db) const { sqlite3_close(db); }
+};
+using SqliteConnection = std::unique_ptr<sqlite3, SqliteConnectionCloser>;
+
 }  // namespace engine

@@ -4,6 +4,7 @@
 
 #include <charconv>
 #include <limits>
+#include <optional>
 #include <stdexcept>
 
 #include "engine/platform/preference_store.h"
@@ -22,9 +23,9 @@ std::string MarkKey(std::string_view key) {
   return fmt::format("ss i.{}", key);
 }
 
-// The count of registered keys, read once per store and then kept in step with it.
+// The count of registered keys, read once per store put in use and then kept in step with it.
 struct CachedCount {
-  const engine::PreferenceStore* store = nullptr;
+  std::optional<std::uint64_t> generation;  // of engine::Preferences when it was read
   int count = 0;
 };
 CachedCount& Cached() {
@@ -54,9 +55,9 @@ engine::PreferenceStore& PrefsSavingType::Store() {
 
 int PrefsSavingType::KeysCount() {
   CachedCount& cached = Cached();
-  if (cached.store != &Store()) {
-    cached.store = &Store();
+  if (cached.generation != engine::Preferences::Generation()) {
     cached.count = ReadInt(Store(), kKeysCount, 0);
+    cached.generation = engine::Preferences::Generation();
   }
   return cached.count;
 }
@@ -76,17 +77,22 @@ void PrefsSavingType::Register(std::string_view key) {
   Store().SetString(IndexKey(count - 1), key);
 }
 
+// A value and the registry keys that name it reach the file together, so that a kill between
+// them cannot leave a count that names a key never written.
 void PrefsSavingType::SaveInt(std::string_view key, int value) {
+  const engine::PreferenceStore::Transaction together(Store());
   Store().SetInt(key, value);
   Register(key);
 }
 
 void PrefsSavingType::SaveFloat(std::string_view key, float value) {
+  const engine::PreferenceStore::Transaction together(Store());
   Store().SetFloat(key, value);
   Register(key);
 }
 
 void PrefsSavingType::SaveText(std::string_view key, std::string_view value) {
+  const engine::PreferenceStore::Transaction together(Store());
   Store().SetString(key, value);
   Register(key);
 }
@@ -108,13 +114,14 @@ bool PrefsSavingType::HasKey(std::string_view key) {
 }
 
 void PrefsSavingType::DeleteKey(std::string_view key) {
+  const engine::PreferenceStore::Transaction together(Store());
   Store().DeleteKey(key);
   Store().SetInt(MarkKey(key), -1);
 }
 
 void PrefsSavingType::DeleteAll() {
   Store().DeleteAll();
-  Cached().store = &Store();
+  Cached().generation = engine::Preferences::Generation();
   Cached().count = 0;
 }
 

@@ -14,31 +14,12 @@
 #include "engine/log/log.h"
 #include "engine/platform/preference_store.h"
 #include "raw_database.h"
+#include "store_bytes.h"
 #include "tests/support/engine/log_capture.h"
 #include "tests/support/engine/scratch_dir.h"
 
 namespace engine {
 namespace {
-
-std::string ReadBytes(const std::filesystem::path& file) {
-  std::ifstream in(file, std::ios::binary);
-  return {std::istreambuf_iterator<char>(in), {}};
-}
-
-void WriteBytes(const std::filesystem::path& file, const std::string& bytes) {
-  std::ofstream(file, std::ios::binary | std::ios::trunc) << bytes;
-}
-
-std::string Garbage(std::size_t size, unsigned seed) {
-  std::mt19937 random(seed);
-  std::string bytes(size, '\0');
-  for (char& byte : bytes)
-    byte = static_cast<char>(random());
-  return bytes;
-}
-
-// SQLite's default page size, which the store keeps.
-constexpr std::size_t kPageSize = 4096;
 
 struct DamageCase {
   const char* name;

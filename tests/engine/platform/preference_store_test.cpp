@@ -11,6 +11,7 @@
 #include <functional>
 #include <iterator>
 #include <limits>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -19,6 +20,7 @@
 #include "raw_database.h"
 #include "tests/support/engine/log_capture.h"
 #include "tests/support/engine/scratch_dir.h"
+#include "tests/support/engine/store_faults.h"
 
 namespace engine {
 namespace {
@@ -239,44 +241,82 @@ class FileSizeLimit {
   void (*previousHandler_)(int) = nullptr;
 };
 
-TEST_F(PreferenceStoreTest, FailedWriteLogsTheKeyAndKeepsTheOldValueInMemoryAndOnDisk) {
-  auto store = OpenStore();
-  ASSERT_NE(store, nullptr);
-  ASSERT_TRUE(store->SetString("name", "old"));
-  ASSERT_TRUE(store->SetInt("count", 3));
+// A write the file cannot take, on a full disk or past the process's file size limit: the game
+// reads what it wrote, the log names the key and the reason, and the next write that can be made
+// takes it along.
+TEST_F(PreferenceStoreTest, AWriteTheFileCannotTakeIsHeldInMemoryAndGoesWithTheNextOne) {
+  struct Case {
+    const char* reason;
+    std::function<std::shared_ptr<void>(std::uintmax_t logSize)> fault;
+  };
+  const Case cases[] = {
+      {"the disk is full",
+       [](std::uintmax_t) {
+         auto disk = std::make_shared<StoreFaults>();
+         disk->Inject(0, StoreFaults::Then::Fail, ENOSPC);
+         return disk;
+       }},
+      // SQLite gives no errno for this one.
+      {"disk I/O error",
+       [](std::uintmax_t logSize) { return std::make_shared<FileSizeLimit>(logSize); }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.reason);
+    std::filesystem::remove_all(file_.parent_path());
+    auto store = OpenStore();
+    ASSERT_TRUE(store->SetString("name", "old"));
+    ASSERT_TRUE(store->SetInt("count", 3));
 
-  std::filesystem::path log = file_;
-  log += "-wal";
-  ASSERT_TRUE(std::filesystem::exists(log));
-  {
-    FileSizeLimit full(std::filesystem::file_size(log));
-    LogCapture captured;
+    std::filesystem::path log = file_;
+    log += "-wal";
+    ASSERT_TRUE(std::filesystem::exists(log));
     const std::string big(64 * 1024, 'x');
-    EXPECT_FALSE(store->SetString("name", big));
-    EXPECT_FALSE(store->SetString("count", big));
-    EXPECT_TRUE(captured.Contains(LogLevel::Error, "'name'"));
-    EXPECT_TRUE(captured.Contains(LogLevel::Error, "'count'"));
-    EXPECT_EQ(store->GetString("name"), "old");
-    EXPECT_EQ(store->GetInt("count"), 3);
-    EXPECT_EQ(store->Keys(), (std::vector<std::string>{"count", "name"}));
-  }
-  // Once there is room again the same store writes normally.
-  EXPECT_TRUE(store->SetInt("later", 4));
-  store.reset();
+    {
+      const std::shared_ptr<void> fault = c.fault(std::filesystem::file_size(log));
+      LogCapture captured;
+      EXPECT_FALSE(store->SetString("name", big));
+      EXPECT_FALSE(store->SetString("count", big));
+      EXPECT_TRUE(captured.Contains(LogLevel::Error, "'name'"));
+      EXPECT_TRUE(captured.Contains(LogLevel::Error, "'count'"));
+      EXPECT_TRUE(captured.Contains(LogLevel::Error, c.reason));
+      EXPECT_EQ(store->GetString("name"), big);
+      EXPECT_EQ(store->GetString("count"), big);
+      EXPECT_TRUE(store->HasUnsavedChanges());
+      EXPECT_EQ(store->Keys(), (std::vector<std::string>{"count", "name"}));
+    }
+    // Once there is room again the next write takes the held ones along.
+    EXPECT_TRUE(store->SetInt("later", 4));
+    EXPECT_FALSE(store->HasUnsavedChanges());
+    EXPECT_FALSE(store->problem());
+    store.reset();
 
-  store = OpenStore();
-  ASSERT_NE(store, nullptr);
-  EXPECT_EQ(store->GetString("name"), "old");
-  EXPECT_EQ(store->GetInt("count"), 3);
-  EXPECT_EQ(store->GetInt("later"), 4);
-  EXPECT_EQ(RawDatabase(file_).QueryText("PRAGMA quick_check;"), "ok");
+    store = OpenStore();
+    EXPECT_EQ(store->GetString("name"), big);
+    EXPECT_EQ(store->GetString("count"), big);
+    EXPECT_EQ(store->GetInt("later"), 4);
+    store.reset();
+    EXPECT_EQ(RawDatabase(file_).QueryText("PRAGMA quick_check;"), "ok");
+  }
 }
 
-TEST_F(PreferenceStoreTest, OpenFailsWithMessageWhenTheFolderCannotBeMade) {
-  std::ofstream(dir_.path() / "blocker") << "a file where a folder should be";
+TEST_F(PreferenceStoreTest, AFolderThatCannotBeMadeIsNamedAndTheValuesWaitForIt) {
+  const std::filesystem::path blocker = dir_.path() / "blocker";
+  std::ofstream(blocker) << "a file where a folder should be";
+  const std::filesystem::path file = blocker / "sub" / "prefs.sqlite3";
   LogCapture captured;
-  EXPECT_EQ(PreferenceStore::Open(dir_.path() / "blocker" / "sub" / "prefs.sqlite3"), nullptr);
+  auto store = PreferenceStore::Open(file);
+  EXPECT_EQ(store->problem().kind, StoreProblemKind::CannotOpen);
   EXPECT_TRUE(captured.Contains(LogLevel::Error, "blocker"));
+  EXPECT_FALSE(store->SetInt("LicenseAccept", 1));
+  EXPECT_EQ(store->GetInt("LicenseAccept"), 1);
+  EXPECT_FALSE(store->Retry());
+  std::ifstream kept(blocker);
+  EXPECT_EQ(std::string(std::istreambuf_iterator<char>(kept), {}),
+            "a file where a folder should be");
+
+  std::filesystem::remove(blocker);
+  EXPECT_TRUE(store->Retry());
+  EXPECT_EQ(PreferenceStore::Open(file)->GetInt("LicenseAccept"), 1);
 }
 
 TEST_F(PreferenceStoreTest, AFileThatIsNoDatabaseIsKeptAsideAndAFreshStoreOpens) {

@@ -1,6 +1,10 @@
 #include "game/persistence/save_system.h"
 
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include "engine/reflect/type_builder.h"
+#include "tests/support/engine/store_faults.h"
 #include "tests/support/game/save_fixture.h"
 
 namespace flockguard::test {
@@ -42,6 +46,66 @@ TEST_F(SaveSystemTest, FirstSaveRegistersTheKeyAndLaterSavesChangeOnlyTheValue) 
   SaveSystem::Save("Speed", 1.5f);
   EXPECT_EQ(store->GetString("ss.2"), "Speed");
   EXPECT_EQ(SaveSystem::GetAllKeys(), (std::vector<std::string>{"LevelIndex", "Name", "Speed"}));
+}
+
+// What a first save of "LevelIndex" = 3 writes: the value, the count, the mark and the entry.
+void ExpectFirstSaveAllOrNone(const engine::PreferenceStore& store) {
+  const bool saved = store.HasKey("LevelIndex");
+  for (const char* key : {"ss.keysCount", "ss i.LevelIndex", "ss.0"})
+    EXPECT_EQ(store.HasKey(key), saved) << key;
+  if (saved) {
+    EXPECT_EQ(store.GetInt("LevelIndex"), 3);
+    EXPECT_EQ(store.GetInt("ss.keysCount"), 1);
+    EXPECT_EQ(store.GetInt("ss i.LevelIndex", -9), 0);
+    EXPECT_EQ(store.GetString("ss.0"), "LevelIndex");
+  }
+}
+
+TEST_F(SaveSystemTest, AKillDuringAFirstSaveLeavesTheValueAndItsRegistryAllOrNone) {
+  for (int step = 0;; ++step) {
+    SCOPED_TRACE("killed before step " + std::to_string(step));
+    SaveSystem::DeleteAll();
+    // The save is made by a process of its own, which the kill ends.
+    engine::Preferences::Use(nullptr);
+    store.reset();
+    const pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+      ReopenStore();
+      engine::StoreFaults faults;
+      faults.Inject(step, engine::StoreFaults::Then::Exit);
+      SaveSystem::Save("LevelIndex", 3);
+      _exit(0);
+    }
+    int status = 0;
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFEXITED(status)) << status;
+    ReopenStore();
+    ExpectFirstSaveAllOrNone(*store);
+    if (WEXITSTATUS(status) != engine::StoreFaults::kKilledAtStep) {
+      EXPECT_TRUE(store->HasKey("LevelIndex")) << "the save ran to its end";
+      break;
+    }
+  }
+}
+
+TEST_F(SaveSystemTest, AFirstSaveOnAFullDiskIsHeldWholeAndWrittenWholeWhenThereIsRoom) {
+  {
+    engine::StoreFaults disk;
+    disk.Inject(0, engine::StoreFaults::Then::Fail);
+    SaveSystem::Save("LevelIndex", 3);
+    EXPECT_TRUE(store->HasUnsavedChanges());
+    EXPECT_EQ(SaveSystem::Load("LevelIndex", 0), 3);
+    EXPECT_EQ(SaveSystem::GetAllKeys(), std::vector<std::string>{"LevelIndex"});
+  }
+  // The next save that can be made takes the held values along.
+  SaveSystem::Save("Name", std::string("flock"));
+  EXPECT_FALSE(store->HasUnsavedChanges());
+  ReopenStore();
+  EXPECT_EQ(store->GetInt("LevelIndex"), 3);
+  EXPECT_EQ(store->GetInt("ss.keysCount"), 2);
+  EXPECT_EQ(store->GetInt("ss i.LevelIndex", -9), 0);
+  EXPECT_EQ(SaveSystem::GetAllKeys(), (std::vector<std::string>{"LevelIndex", "Name"}));
 }
 
 TEST_F(SaveSystemTest, MissingOrOtherKindGivesTheDefault) {
@@ -168,6 +232,21 @@ TEST_F(SaveSystemTest, TheKeyCountIsReadFromTheStoreAfterARestart) {
   SaveSystem::Save("c", 3);
   EXPECT_EQ(store->GetInt("ss i.c", -9), 2);
   EXPECT_EQ(SaveSystem::GetAllKeys(), (std::vector<std::string>{"a", "b", "c"}));
+}
+
+// The count is read from each store put in use, also one that happens to be made where the store
+// before it was.
+TEST_F(SaveSystemTest, TheKeyCountIsReadFromEachStorePutInUse) {
+  SaveSystem::Save("a", 1);
+  SaveSystem::Save("b", 2);
+  for (int round = 0; round < 3; ++round) {
+    SCOPED_TRACE("round " + std::to_string(round));
+    ReopenStore();
+    store->SetInt("ss.keysCount", 5 + round);  // as another build left it
+    ReopenStore();
+    SaveSystem::Save("c" + std::to_string(round), 3);
+    EXPECT_EQ(store->GetInt("ss i.c" + std::to_string(round), -9), 5 + round);
+  }
 }
 
 }  // namespace
