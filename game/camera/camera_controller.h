@@ -46,6 +46,8 @@ class CameraController final : public engine::Behaviour {
   engine::Vector3 GetCenterCamera();
 
   engine::Camera* CurCamera() const { return curCamera_.get(); }
+  // The station the camera is at or moving to; null until the first move.
+  CameraPoint* CurPoint() const { return curPoint_.get(); }
   std::vector<engine::Ref<engine::GameObject>>& Following() { return following_; }
 
   std::shared_ptr<engine::Template> cameraTemplate;
