@@ -32,6 +32,10 @@ void MoveHandAbility::OnDestroy() {
 void MoveHandAbility::MousePointDownMove() {
   Ability::MousePointDownMove();
   hit_ = GetHitInPointFromMouse(abilityLayers);
+  if (!hit_.collider || !Grabbable(*hit_.collider)) {
+    engine::RaycastHit near = GetNearHitFromMouse(abilityLayers, &Grabbable);
+    if (near.collider) hit_ = near;
+  }
   const engine::Collider* touched = hit_.collider.get();
   if (touched == nullptr || !CanUseAbility() || !catchParent_) return;
 
@@ -84,6 +88,12 @@ void MoveHandAbility::DeltaUpMove() {
   Ability::DeltaUpMove();
   ReleaseUnits();
   Drop(false);
+}
+
+bool MoveHandAbility::Grabbable(const engine::Collider& collider) {
+  const engine::GameObject& object = collider.gameObject();
+  if (const Unit* unit = object.GetComponent<Unit>()) return !unit->IsPlayerUnit();
+  return object.GetComponent<TouchMovableObject>() != nullptr;
 }
 
 void MoveHandAbility::CatchUnitsAround(const engine::Vector3& centre) {

@@ -44,6 +44,8 @@ class MoveHandAbility final : public Ability {
   engine::CollisionMask catchLayers;
 
  private:
+  // A hostile unit, or an object the hand can take.
+  static bool Grabbable(const engine::Collider& collider);
   void CatchUnitsAround(const engine::Vector3& centre);
   void ReleaseUnits();
   void Take(TouchMovableObject& object);
