@@ -26,6 +26,7 @@ class MoveHandAbility final : public Ability {
 
  public:
   void Start() override;
+  void LateUpdate() override;
   void OnDestroy() override;
 
   void MousePointDownMove() override;
@@ -42,6 +43,8 @@ class MoveHandAbility final : public Ability {
   float catchUnitsRadius = 2;
   int maxCatchedUnits = 3;
   engine::CollisionMask catchLayers;
+  // How fast the hand's model glides to what it holds and back, per second.
+  float modelFollowSpeed = 12;
 
  private:
   // A hostile unit, or an object the hand can take.
@@ -58,6 +61,7 @@ class MoveHandAbility final : public Ability {
   std::vector<engine::Ref<Unit>> catchedUnits_;
   engine::Ref<engine::GameObject> catchParent_;
   std::vector<engine::Collider*> nearby_;  // reused by every grab
+  engine::Vector3 modelRest_{0, 0, 0};     // the model's own place under the camera
 };
 
 }  // namespace flockguard

@@ -117,6 +117,30 @@ TEST_F(MoveHandTest, GrabsAtMostThreeHostileUnitsAroundThePressAndNoPlayerUnit) 
   }
 }
 
+TEST_F(MoveHandTest, TheHandsModelCoversWhatItHoldsAndGoesBackWhenItLetsGo) {
+  engine::Transform& model = hand.abilityObject->transform();
+  model.set_localPosition({0.9f, -1.4f, 3});  // in a lower corner of the view, as shipped
+  Unit& hunter = MakeUnit(false, {2, 0, 1});
+  Step();
+  const Vector3 rest = model.localPosition();
+  const float reach = engine::Distance(model.position(), camera->transform().position());
+
+  PressAt(hunter.transform().position());
+  DragTo({-3, 0, 4});
+  StepSeconds(1);
+  ASSERT_EQ(hand.CatchedUnits().size(), 1u);
+  const Vector3 held = hand.CatchParent()->transform().position();
+  const engine::Vector2 seen = ScreenOf(model.position());
+  const engine::Vector2 heldSeen = ScreenOf(held);
+  EXPECT_LT(engine::Distance(seen, heldSeen), 80) << "on the screen the hand is at the grab";
+  EXPECT_NEAR(engine::Distance(model.position(), camera->transform().position()), reach, 1e-3f)
+      << "and as near the camera as at rest, so it keeps its size";
+
+  Release();
+  StepSeconds(1);
+  ExpectNear(model.localPosition(), rest, "back at rest");
+}
+
 TEST_F(MoveHandTest, PressOnAPlayerUnitGrabsNothing) {
   Unit& pressed = MakeUnit(true, {0, 0, 0});
   Unit& neighbour = MakeUnit(true, {1, 0, 0});
