@@ -50,6 +50,7 @@ FG_DEFINE_TYPE(AbilitiesController) {
       .Field("ui", &AbilitiesController::ui)
       .Field("abilityTemplates", &AbilitiesController::abilityTemplates)
       .Field("abilityMaterial", &AbilitiesController::abilityMaterial)
+      .Field("selectFirstOnSetup", &AbilitiesController::selectFirstOnSetup)
       .Method("SetupAbilities", &AbilitiesController::SetupAbilities);
 }
 
@@ -61,6 +62,13 @@ void AbilitiesController::SetupAbilities() {
     return;
   }
   ui->SpawnAbilityItems(*this);
+  if (!selectFirstOnSetup) return;
+  for (const engine::Ref<Ability>& first : spawnedAbilities_) {
+    if (first && first->GetAbilityInfo()) {
+      SelectAbility(first->GetAbilityInfo());
+      return;
+    }
+  }
 }
 
 void AbilitiesController::InitializeAbilities() {

@@ -27,7 +27,8 @@ class AbilitiesController final : public engine::Behaviour {
   FG_REFLECTED(AbilitiesController, engine::Behaviour)
 
  public:
-  // Replaces the abilities and buttons of an earlier set-up.
+  // Replaces the abilities and buttons of an earlier set-up; with selectFirstOnSetup, selects the
+  // first of them.
   void SetupAbilities();
   // Activates the abilities made with `info`, deactivates the others, then tells
   // onAbilitySelected.
@@ -48,6 +49,8 @@ class AbilitiesController final : public engine::Behaviour {
   std::vector<std::shared_ptr<engine::Template>> abilityTemplates;
   // Worn for a moment by the objects the selected ability can act on.
   std::shared_ptr<engine::Material> abilityMaterial;
+  // Levels that teach nothing start with an ability in hand, so the first drag does something.
+  bool selectFirstOnSetup = false;
   // Set by the session, which knows the level's objects to highlight.
   std::function<void(const AbilityInfo&)> onAbilitySelected;
 

@@ -40,7 +40,8 @@ FG_DEFINE_TYPE(Ability) {
       .Field("defaultLayers", &Ability::defaultLayers)
       .Field("rotateSpeed", &Ability::rotateSpeed)
       .Field("maxHoldTime", &Ability::maxHoldTime)
-      .Field("maxWithoutHoldTime", &Ability::maxWithoutHoldTime);
+      .Field("maxWithoutHoldTime", &Ability::maxWithoutHoldTime)
+      .Field("touchRadius", &Ability::touchRadius);
 }
 
 void Ability::OnEnable() {
@@ -176,6 +177,15 @@ engine::RaycastHit Ability::GetHitInPoint(const engine::CollisionMask& hitLayer)
   }
   const engine::Transform& from = abilityObject->transform();
   return Raycast(from.position(), from.forward(), kObjectRayLength, hitLayer.value);
+}
+
+engine::RaycastHit Ability::GetNearHitFromMouse(const engine::CollisionMask& hitLayer,
+                                                const ForgivingTouch::Wanted& wanted) {
+  const engine::Camera* camera = abilityCamera_.get();
+  if (camera == nullptr) return {};
+  return forgivingTouch_.Find(*camera, engine::PrimaryPointer::Read().position,
+                              ForgivingTouch::ScreenRadius(touchRadius), hitLayer.value,
+                              defaultLayers.value, wanted);
 }
 
 engine::RaycastHit Ability::PointerRay(float length, std::uint32_t layers) const {

@@ -8,6 +8,7 @@
 #include "engine/physics/collision_mask.h"
 #include "engine/physics/raycast_hit.h"
 #include "game/abilities/ability_type.h"
+#include "game/abilities/forgiving_touch.h"
 
 namespace engine {
 class Camera;
@@ -49,6 +50,10 @@ class Ability : public engine::Behaviour {
   engine::RaycastHit GetHitInPointFromMouse(const engine::CollisionMask& hitLayer) const;
   engine::RaycastHit GetHitInPointFromMouse(float range) const;
   engine::RaycastHit GetHitInPoint(const engine::CollisionMask& hitLayer) const;
+  // For a pointer ray that missed: the collider on `hitLayer` that `wanted` accepts nearest the
+  // pointer on the screen, within touchRadius; no collider in the hit when there is none.
+  engine::RaycastHit GetNearHitFromMouse(const engine::CollisionMask& hitLayer,
+                                         const ForgivingTouch::Wanted& wanted);
 
   std::shared_ptr<AbilityInfo> abilityInfo;
   engine::Ref<engine::GameObject> abilityObject;
@@ -59,6 +64,8 @@ class Ability : public engine::Behaviour {
   float rotateSpeed = 0.2f;
   float maxHoldTime = 3;
   float maxWithoutHoldTime = 3;
+  // How near a press must come to a target it misses, in pixels of the 1080 x 1920 reference.
+  float touchRadius = 40;
 
  protected:
   Ability() = default;
@@ -74,6 +81,7 @@ class Ability : public engine::Behaviour {
   float ChargeIncrease() const;
   engine::RaycastHit PointerRay(float length, std::uint32_t layers) const;
 
+  ForgivingTouch forgivingTouch_;
   engine::Ref<engine::Camera> abilityCamera_;
   engine::Ref<AbilityUIItem> abilityUiItem_;
   float currentCharge_ = 0;

@@ -5,12 +5,20 @@
 #include "engine/reflect/type_builder.h"
 #include "game/abilities/laser_beam.h"
 #include "game/units/destroyable.h"
+#include "game/units/unit.h"
 
 namespace flockguard {
 namespace {
 
 // The blade reaches a little past what it hits, so it cuts through.
 constexpr float kBladeOvershoot = 3;
+
+// What the beam kills: hostile units and whatever else can be destroyed.
+bool Burnable(const engine::Collider& collider) {
+  const engine::GameObject& object = collider.gameObject();
+  if (const Unit* unit = object.GetComponent<Unit>()) return !unit->IsPlayerUnit();
+  return object.GetComponent<IDestroyable>() != nullptr;
+}
 
 }  // namespace
 
@@ -32,6 +40,11 @@ void LaserGunAbility::MousePointDownMove() {
 void LaserGunAbility::MousePointDragMove() {
   Ability::MousePointDragMove();
   hit_ = GetHitInPointFromMouse(defaultLayers);
+  if (!hit_.collider || !Burnable(*hit_.collider)) {
+    // A finger held on a small, walking target slips off it.
+    engine::RaycastHit near = GetNearHitFromMouse(abilityLayers, &Burnable);
+    if (near.collider) hit_ = near;
+  }
   const bool firing = abilityUse_ && CanUseAbility();
   engine::GameObject* blade = slicer.get();
   if (blade != nullptr) blade->SetActive(firing);

@@ -1,10 +1,14 @@
 #include "game/abilities/move_hand_ability.h"
 
+#include <cmath>
+
+#include "engine/core/time.h"
 #include "engine/core/transform.h"
 #include "engine/core/world.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/physics_world.h"
 #include "engine/reflect/type_builder.h"
+#include "engine/render/camera.h"
 #include "engine/render/material.h"
 #include "game/abilities/touch_movable_object.h"
 #include "game/hazards/explodable.h"
@@ -18,12 +22,49 @@ FG_DEFINE_TYPE(MoveHandAbility) {
       .Field("catchUnitsRadius", &MoveHandAbility::catchUnitsRadius)
       .Field("maxCatchedUnits", &MoveHandAbility::maxCatchedUnits)
       .Field("catchLayers", &MoveHandAbility::catchLayers)
-      .Field("onGrab", &MoveHandAbility::onGrab);
+      .Field("onGrab", &MoveHandAbility::onGrab)
+      .Field("modelFollowSpeed", &MoveHandAbility::modelFollowSpeed);
 }
+
+namespace {
+
+// The model hovers this far above what it holds, so it does not hide it.
+constexpr float kModelAboveHeld = 1.2f;
+
+}  // namespace
 
 void MoveHandAbility::Start() {
   catchedUnits_.clear();
   catchParent_ = &gameObject().world().CreateGameObject("Move Hand Catch");
+  if (abilityObject) modelRest_ = abilityObject->transform().localPosition();
+}
+
+void MoveHandAbility::LateUpdate() {
+  engine::GameObject* model = abilityObject.get();
+  const engine::Camera* camera = AbilityCamera();
+  if (model == nullptr || camera == nullptr) return;
+  engine::Transform& hand = model->transform();
+  const engine::Transform* parent = hand.parent();
+  if (parent == nullptr) return;
+
+  // Held things pull the model onto the line of sight to them, at its own distance from the
+  // camera, so it stays the same size on the screen while it covers the grab.
+  engine::Vector3 target = modelRest_;
+  const engine::Transform* held = nullptr;
+  if (!catchedUnits_.empty() && catchParent_) {
+    held = &catchParent_->transform();
+  } else if (const TouchMovableObject* movable = movableObject_.get()) {
+    held = &movable->transform();
+  }
+  if (held != nullptr) {
+    const engine::Vector3 eye = camera->transform().position();
+    const engine::Vector3 sight = held->position() + engine::Vector3(0, kModelAboveHeld, 0) - eye;
+    const float reach = glm::length(parent->TransformPoint(modelRest_) - eye);
+    if (glm::length(sight) > 1e-3f && reach > 1e-3f)
+      target = parent->InverseTransformPoint(eye + glm::normalize(sight) * reach);
+  }
+  const float blend = 1 - std::exp(-modelFollowSpeed * engine::Time::deltaTime());
+  hand.set_localPosition(glm::mix(hand.localPosition(), target, blend));
 }
 
 void MoveHandAbility::OnDestroy() {
@@ -33,6 +74,10 @@ void MoveHandAbility::OnDestroy() {
 void MoveHandAbility::MousePointDownMove() {
   Ability::MousePointDownMove();
   hit_ = GetHitInPointFromMouse(abilityLayers);
+  if (!hit_.collider || !Grabbable(*hit_.collider)) {
+    engine::RaycastHit near = GetNearHitFromMouse(abilityLayers, &Grabbable);
+    if (near.collider) hit_ = near;
+  }
   const engine::Collider* touched = hit_.collider.get();
   if (touched == nullptr || !CanUseAbility() || !catchParent_) return;
 
@@ -87,6 +132,12 @@ void MoveHandAbility::DeltaUpMove() {
   Ability::DeltaUpMove();
   ReleaseUnits();
   Drop(false);
+}
+
+bool MoveHandAbility::Grabbable(const engine::Collider& collider) {
+  const engine::GameObject& object = collider.gameObject();
+  if (const Unit* unit = object.GetComponent<Unit>()) return !unit->IsPlayerUnit();
+  return object.GetComponent<TouchMovableObject>() != nullptr;
 }
 
 void MoveHandAbility::CatchUnitsAround(const engine::Vector3& centre) {

@@ -27,6 +27,7 @@ class MoveHandAbility final : public Ability {
 
  public:
   void Start() override;
+  void LateUpdate() override;
   void OnDestroy() override;
 
   void MousePointDownMove() override;
@@ -45,8 +46,12 @@ class MoveHandAbility final : public Ability {
   engine::CollisionMask catchLayers;
   // Raised once per press that takes something, for the grab's sound and vibration.
   engine::CallbackList onGrab;
+  // How fast the hand's model glides to what it holds and back, per second.
+  float modelFollowSpeed = 12;
 
  private:
+  // A hostile unit, or an object the hand can take.
+  static bool Grabbable(const engine::Collider& collider);
   void CatchUnitsAround(const engine::Vector3& centre);
   void ReleaseUnits();
   void Take(TouchMovableObject& object);
@@ -59,6 +64,7 @@ class MoveHandAbility final : public Ability {
   std::vector<engine::Ref<Unit>> catchedUnits_;
   engine::Ref<engine::GameObject> catchParent_;
   std::vector<engine::Collider*> nearby_;  // reused by every grab
+  engine::Vector3 modelRest_{0, 0, 0};     // the model's own place under the camera
 };
 
 }  // namespace flockguard

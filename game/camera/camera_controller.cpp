@@ -1,6 +1,7 @@
 #include "game/camera/camera_controller.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/assets/instantiate.h"
 #include "engine/assets/template.h"
@@ -42,6 +43,7 @@ FG_DEFINE_TYPE(CameraController) {
       .Field("following", &CameraController::following_)
       .Field("followingPoint", &CameraController::followingPoint)
       .Field("canCentre", &CameraController::canCentre_)
+      .Field("safeAreaBottom", &CameraController::safeAreaBottom)
       .Method("TurnOnLookAt", &CameraController::TurnOnLookAt);
 }
 
@@ -119,7 +121,9 @@ void CameraController::InitializeCamera() {
   engine::Camera& camera = *curCamera_;
   engine::DOFieldOfView(camera, &FieldOfView, &SetFieldOfView, start->Fov(), 0);
   engine::DOMove(camera.transform(), start->MovePoint()->position(), 0);
-  engine::DOLookAt(camera.transform(), start->RotatePoint()->position(), 0);
+  engine::DOLookAt(
+      camera.transform(),
+      AimPoint(start->MovePoint()->position(), start->RotatePoint()->position(), start->Fov()), 0);
   if (CameraTriggerPoint* trigger = start->CameraTrigger()) trigger->set_enabled(false);
 }
 
@@ -162,7 +166,29 @@ void CameraController::TurnOnLookAt() {
     return;
   }
   if (!curCamera_ || station->RotatePoint() == nullptr) return;
-  engine::DOLookAt(curCamera_->transform(), *station->RotatePoint(), station->RotateTime());
+  engine::DOLookAt(curCamera_->transform(), LookTarget(*station), station->RotateTime());
+}
+
+engine::Vector3 CameraController::AimPoint(const engine::Vector3& eye,
+                                           const engine::Vector3& target, float fieldOfView) const {
+  const engine::Vector3 sight = target - eye;
+  const float distance = engine::Magnitude(sight);
+  if (safeAreaBottom <= 0 || distance < 1e-4f) return target;
+  // Pitched down by the angle at which the safe area's middle lies above the screen's middle.
+  const engine::Vector3 forward = sight / distance;
+  const engine::Vector3 right = engine::Normalized(engine::Cross(engine::vec3::up, forward));
+  const engine::Vector3 up = engine::Cross(forward, right);
+  const float pitch = std::atan(safeAreaBottom * std::tan(engine::kDeg2Rad * fieldOfView * 0.5f));
+  return eye + (forward * std::cos(pitch) - up * std::sin(pitch)) * distance;
+}
+
+engine::Transform& CameraController::LookTarget(const CameraPoint& station) {
+  engine::Transform& look = *station.RotatePoint();
+  if (safeAreaBottom <= 0 || station.MovePoint() == nullptr) return look;
+  if (!aimPoint_) aimPoint_ = &gameObject().world().CreateGameObject("Camera Aim").transform();
+  aimPoint_->set_position(
+      AimPoint(station.MovePoint()->position(), look.position(), station.Fov()));
+  return *aimPoint_;
 }
 
 engine::Routine CameraController::CentreRoutine(float duration) {
@@ -181,8 +207,8 @@ void CameraController::LookAtCenter(float speed) {
   if (!curCamera_) return;
   engine::Transform& eye = curCamera_->transform();
   const engine::Vector3 centre = GetCenterCamera();
-  const engine::Quaternion desired =
-      engine::LookRotation(centre - eye.position(), engine::vec3::up);
+  const engine::Vector3 aim = AimPoint(eye.position(), centre, curCamera_->fieldOfView);
+  const engine::Quaternion desired = engine::LookRotation(aim - eye.position(), engine::vec3::up);
   eye.set_rotation(
       engine::RotateTowards(eye.rotation(), desired, engine::Time::deltaTime() * speed));
 }

@@ -46,6 +46,8 @@ class CameraController final : public engine::Behaviour {
   engine::Vector3 GetCenterCamera();
 
   engine::Camera* CurCamera() const { return curCamera_.get(); }
+  // The station the camera is at or moving to; null until the first move.
+  CameraPoint* CurPoint() const { return curPoint_.get(); }
   std::vector<engine::Ref<engine::GameObject>>& Following() { return following_; }
 
   std::shared_ptr<engine::Template> cameraTemplate;
@@ -54,13 +56,22 @@ class CameraController final : public engine::Behaviour {
   std::vector<engine::Ref<CameraPoint>> cameraPoints;
   float rotateFollowSpeed = 1;  // degrees per second
   engine::Ref<engine::Transform> followingPoint;
+  // The share of the screen's height, from the bottom, that the interface covers (the ability
+  // bar): what the camera looks at is framed in the middle of the rest.
+  float safeAreaBottom = 0;
 
  private:
   engine::Routine CentreRoutine(float duration);
+  // Where to look from `eye` for `target` to show in the middle of the safe area.
+  engine::Vector3 AimPoint(const engine::Vector3& eye, const engine::Vector3& target,
+                           float fieldOfView) const;
+  // The look target of a plain station's turn, `station`'s look point moved for the safe area.
+  engine::Transform& LookTarget(const CameraPoint& station);
 
   engine::Ref<engine::Camera> curCamera_;
   engine::Ref<engine::GameObject> cameraObject_;  // root of the template copy holding curCamera_
   engine::Ref<CameraPoint> curPoint_;
+  engine::Ref<engine::Transform> aimPoint_;  // made when the safe area first moves a look
   std::vector<engine::Ref<engine::GameObject>> following_;
   bool canCentre_ = false;
   static inline engine::Ref<CameraController> instance_;

@@ -1,10 +1,17 @@
 #include "game/tutorial/tutorial_ability_ui_item_action.h"
 
+#include <algorithm>
+#include <vector>
+
 #include "engine/assets/instantiate.h"
 #include "engine/assets/template.h"
 #include "engine/core/game_object.h"
+#include "engine/core/transform.h"
+#include "engine/input/primary_pointer.h"
 #include "engine/log/log.h"
 #include "engine/reflect/type_builder.h"
+#include "engine/ui/event_system.h"
+#include "engine/ui/graphic.h"
 #include "game/abilities/abilities_controller.h"
 #include "game/abilities/ability.h"
 #include "game/abilities/ability_info.h"
@@ -42,6 +49,26 @@ void TutorialAbilityUIItemAction::StartActions() {
     return;
   }
   newClick = engine::Instantiate(*clickTemplate, &item->transform());
+}
+
+void TutorialAbilityUIItemAction::Update() {
+  AbilityUIItem* item = listenedItem_.get();
+  const engine::GameObject* hint = newClick.get();
+  if (item == nullptr || hint == nullptr || !hint->activeSelf()) return;
+  // The item's click raises onItemClick, and so OnClick here.
+  if (PressedThroughCover(*item)) item->OnClick();
+}
+
+bool TutorialAbilityUIItemAction::PressedThroughCover(const AbilityUIItem& item) const {
+  const engine::PrimaryPointer pointer = engine::PrimaryPointer::Read();
+  if (!pointer.down || !engine::EventSystem::HasCurrent()) return false;
+  const std::vector<engine::Graphic*> hits =
+      engine::EventSystem::Current().RaycastAll(pointer.position);
+  const auto onItem = [&item](const engine::Graphic* graphic) {
+    return graphic->transform().IsChildOf(item.transform());
+  };
+  // Uncovered, the button hears the press itself.
+  return !hits.empty() && !onItem(hits.front()) && std::any_of(hits.begin(), hits.end(), onItem);
 }
 
 void TutorialAbilityUIItemAction::OnClick() {

@@ -16,7 +16,8 @@ class AbilityInfo;
 class AbilityUIItem;
 
 // Waits for a click on the bar button of one ability, with a click hint shown on the button
-// until then.
+// until then. While the hint shows, a tap on the button counts even when a prompt lies over it:
+// the player does what the hint says and is not asked to tap twice.
 class TutorialAbilityUIItemAction final : public TutorialAction {
   FG_REFLECTED(TutorialAbilityUIItemAction, TutorialAction)
 
@@ -24,6 +25,7 @@ class TutorialAbilityUIItemAction final : public TutorialAction {
   // Finds the button of the session's ability made with `abilityInfo`, listens to its clicks and
   // puts the hint on it (one hint, however often it is called).
   void StartActions() override;
+  void Update() override;
   void OnClick();
   void OnDestroy() override;
 
@@ -35,6 +37,8 @@ class TutorialAbilityUIItemAction final : public TutorialAction {
 
  private:
   AbilityUIItem* FindItem() const;
+  // The primary pointer went down on the hinted button under something else of the interface.
+  bool PressedThroughCover(const AbilityUIItem& item) const;
   void StopListening();
 
   engine::Ref<AbilityUIItem> listenedItem_;

@@ -109,6 +109,21 @@ TEST_F(AbilityTest, SelectingActivatesOnlyTheChosenAbilityAndTurnsItsButtonGreen
   EXPECT_FALSE(AbilityAt(1).abilityObject->activeSelf());
 }
 
+TEST_F(AbilityTest, ALevelThatAsksForItStartsWithTheFirstAbilityPickedSoAPressActs) {
+  StartLevel();
+  EXPECT_EQ(Controller().CurrentAbility(), nullptr) << "by default nothing is picked";
+
+  Controller().selectFirstOnSetup = true;
+  Controller().SetupAbilities();
+  EXPECT_EQ(ActiveStates(Controller()), (std::vector<bool>{true, false, false}));
+  EXPECT_EQ(Outlines(Controller()), (std::vector<engine::Color>{kGreen, kGrey, kGrey}));
+  ASSERT_EQ(Controller().CurrentAbility(), &AbilityAt(0));
+
+  TouchDown(kOpenScreen);
+  Step();
+  EXPECT_EQ(AbilityAt(0).calls, (std::vector<std::string>{"down"}));
+}
+
 TEST_F(AbilityTest, ReselectingKeepsTheChargeWhileSwitchingAwayAndBackRefills) {
   StartLevel();
   Controller().SelectAbility(Info("hand"));

@@ -140,6 +140,28 @@ TEST_P(LaserOnUnit, KillsHostileUnitsAndSparesPlayerUnits) {
   EXPECT_EQ(unit.enabled(), !unitCase.dies);
 }
 
+TEST_P(LaserOnUnit, AHoldThirtyPixelsBesideTheUnitActsAsOneOnIt) {
+  const UnitCase& unitCase = GetParam();
+  gun.abilityLayers.value = MaskOf("Enemy") | MaskOf("Default");
+  Unit& unit = MakeUnit(unitCase.player, {0, 0, 0});
+  Step();
+
+  // The held finger slips off a small walking target; the beam stays on it.
+  const auto beside = [&] {
+    const Vector3 centre = unit.transform().position() + Vector3(0, 0.3f, 0);
+    const float radius = ScreenOf(centre + Vector3(0.3f, 0, 0)).x - ScreenOf(centre).x;
+    return ScreenOf(centre) + engine::Vector2(radius + 30, 0);
+  };
+  input.Post(engine::InputEvent::Mouse(engine::InputEventKind::MouseDown, beside()));
+  Step();
+  for (int frame = 0; frame < 20; ++frame) {
+    input.Post(engine::InputEvent::Mouse(engine::InputEventKind::MouseMove, beside()));
+    Step();
+  }
+
+  EXPECT_EQ(unit.IsDestroy(), unitCase.dies);
+}
+
 INSTANTIATE_TEST_SUITE_P(Units, LaserOnUnit,
                          ::testing::Values(UnitCase{"HostileDies", false, true},
                                            UnitCase{"PlayerSurvives", true, false}),

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/physics/rigidbody.h"
+#include "engine/render/camera.h"
 #include "engine/render/material.h"
 #include "engine/render/mesh_renderer.h"
 #include "game/abilities/move_hand_ability.h"
@@ -116,6 +117,30 @@ TEST_F(MoveHandTest, GrabsAtMostThreeHostileUnitsAroundThePressAndNoPlayerUnit) 
   }
 }
 
+TEST_F(MoveHandTest, TheHandsModelCoversWhatItHoldsAndGoesBackWhenItLetsGo) {
+  engine::Transform& model = hand.abilityObject->transform();
+  model.set_localPosition({0.9f, -1.4f, 3});  // in a lower corner of the view, as shipped
+  Unit& hunter = MakeUnit(false, {2, 0, 1});
+  Step();
+  const Vector3 rest = model.localPosition();
+  const float reach = engine::Distance(model.position(), camera->transform().position());
+
+  PressAt(hunter.transform().position());
+  DragTo({-3, 0, 4});
+  StepSeconds(1);
+  ASSERT_EQ(hand.CatchedUnits().size(), 1u);
+  const Vector3 held = hand.CatchParent()->transform().position();
+  const engine::Vector2 seen = ScreenOf(model.position());
+  const engine::Vector2 heldSeen = ScreenOf(held);
+  EXPECT_LT(engine::Distance(seen, heldSeen), 80) << "on the screen the hand is at the grab";
+  EXPECT_NEAR(engine::Distance(model.position(), camera->transform().position()), reach, 1e-3f)
+      << "and as near the camera as at rest, so it keeps its size";
+
+  Release();
+  StepSeconds(1);
+  ExpectNear(model.localPosition(), rest, "back at rest");
+}
+
 TEST_F(MoveHandTest, PressOnAPlayerUnitGrabsNothing) {
   Unit& pressed = MakeUnit(true, {0, 0, 0});
   Unit& neighbour = MakeUnit(true, {1, 0, 0});
@@ -185,6 +210,78 @@ INSTANTIATE_TEST_SUITE_P(Drops, MoveHandDrop,
                          ::testing::Values(DropCase{"FallsWhenDynamicAfter", false, 0.25f},
                                            DropCase{"StaysWhenKinematicAfter", true, 2.25f}),
                          CaseName{});
+
+// A press that misses a far hunter by a little still grabs it: the hunter nearest the press on
+// the screen, within the hand's touch radius (40 px at the 1080 x 1920 reference).
+struct NearPressCase {
+  const char* name;
+  float pixelsBesideTheEdge;  // from the hunter's outline on the screen, to its right
+  bool grabs;
+};
+void PrintTo(const NearPressCase& entry, std::ostream* out) {
+  *out << entry.name;
+}
+
+class MoveHandFarView : public MoveHandTest {
+ protected:
+  // Seen from this high, a hunter is about 20 px across, as far ones are on a phone.
+  static constexpr float kFarHeight = 50;
+
+  MoveHandFarView() {
+    camera->transform().set_position({0, kFarHeight, 0});
+    hand.catchUnitsRadius = 0.5f;  // the grab takes only the hunter found
+  }
+
+  // The screen point `pixels` to the right of the outline of a unit of radius 0.3 at `centre`.
+  engine::Vector2 BesideTheEdge(const Vector3& centre, float pixels) const {
+    const engine::Vector2 middle = ScreenOf(centre);
+    const float halfWidth = ScreenOf(centre + Vector3(0.3f, 0, 0)).x - middle.x;
+    return middle + engine::Vector2(halfWidth + pixels, 0);
+  }
+
+  void PressOnScreen(engine::Vector2 at) {
+    input.Post(engine::InputEvent::Mouse(engine::InputEventKind::MouseDown, at));
+    Step();
+  }
+};
+
+class MoveHandNearPress : public MoveHandFarView,
+                          public ::testing::WithParamInterface<NearPressCase> {};
+
+TEST_P(MoveHandNearPress, GrabsTheHunterOnlyWithinTheTouchRadius) {
+  const NearPressCase& press = GetParam();
+  Unit& hunter = MakeUnit(false, {0, 0, 0});
+  Step();
+
+  PressOnScreen(BesideTheEdge({0, 0.3f, 0}, press.pixelsBesideTheEdge));
+
+  EXPECT_EQ(Held(hunter), press.grabs);
+  ASSERT_EQ(hand.CatchedUnits().size(), press.grabs ? 1u : 0u);
+  if (press.grabs) {
+    EXPECT_EQ(hand.CatchedUnits()[0].get(), &hunter);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Presses, MoveHandNearPress,
+                         ::testing::Values(NearPressCase{"OnTheHunter", -10, true},
+                                           NearPressCase{"ThirtyPixelsBeside", 30, true},
+                                           NearPressCase{"JustOutsideTheRadius", 45, false},
+                                           NearPressCase{"OnEmptyGroundFarAway", 400, false}),
+                         CaseName{});
+
+TEST_F(MoveHandFarView, OfTwoHuntersInReachTheNearerOnTheScreenIsGrabbed) {
+  Unit& left = MakeUnit(false, {0, 0, 0});
+  Unit& right = MakeUnit(false, {2, 0, 0});
+  Step();
+  const float gap = ScreenOf({2, 0.3f, 0}).x - ScreenOf({0, 0.3f, 0}).x;
+  ASSERT_LT(gap, 90) << "both are within reach of a press between them";
+
+  // 28 px beside the left hunter's outline and about 18 px beside the right one's.
+  PressOnScreen(BesideTheEdge({0, 0.3f, 0}, 28));
+
+  EXPECT_FALSE(Held(left));
+  EXPECT_TRUE(Held(right));
+}
 
 class MoveHandFinger : public MoveHandTest {
  protected:

@@ -5,6 +5,9 @@
 
 #include "engine/assets/template.h"
 #include "engine/core/transform.h"
+#include "engine/core/world.h"
+#include "engine/ui/image.h"
+#include "engine/ui/rect_transform.h"
 #include "game/tutorial/tutorial_ability_ui_item_action.h"
 #include "tests/support/game/ability_fixture.h"
 
@@ -75,6 +78,50 @@ TEST_F(TutorialAbilityButtonTest, AClickOnAnotherButtonIsNotTheStepsClick) {
   TouchUp();
   Step();
   EXPECT_EQ(clicksReported, 0);
+  EXPECT_TRUE(step->newClick->activeSelf());
+}
+
+// A prompt over the whole screen, as the lesson's tutorial popup lies over the bar.
+class TutorialButtonUnderAPrompt : public TutorialAbilityButtonTest {
+ protected:
+  TutorialButtonUnderAPrompt() {
+    engine::GameObject& cover = world.CreateGameObject("Prompt");
+    cover.transform().SetParent(&world.Find("Canvas")->transform(), false);
+    cover.AddComponent<engine::RectTransform>().StretchToParent();
+    cover.AddComponent<engine::Image>();
+    Step();
+  }
+
+  void TapAt(engine::Vector2 at) {
+    TouchDown(at);
+    Step();
+    TouchUp();
+    Step();
+  }
+};
+
+TEST_F(TutorialButtonUnderAPrompt, ATapOnTheHintedButtonPicksItsAbilityThroughThePrompt) {
+  step->StartActions();
+  TapAt(kOpenScreen);
+  EXPECT_EQ(clicksReported, 0) << "a tap beside the button is not the hinted tap";
+  EXPECT_EQ(Controller().CurrentAbility(), nullptr);
+
+  TapAt(ButtonCentre(1));
+  EXPECT_EQ(clicksReported, 1);
+  EXPECT_EQ(Controller().CurrentAbility(), &AbilityAt(1));
+  EXPECT_FALSE(step->newClick->activeSelf());
+
+  TapAt(ButtonCentre(0));
+  TapAt(ButtonCentre(1));
+  EXPECT_EQ(clicksReported, 1) << "with the hint gone the prompt keeps its taps";
+  EXPECT_EQ(Controller().CurrentAbility(), &AbilityAt(1));
+}
+
+TEST_F(TutorialButtonUnderAPrompt, ATapOnAnotherButtonUnderThePromptPicksNothing) {
+  step->StartActions();
+  TapAt(ButtonCentre(0));
+  EXPECT_EQ(clicksReported, 0);
+  EXPECT_EQ(Controller().CurrentAbility(), nullptr);
   EXPECT_TRUE(step->newClick->activeSelf());
 }
 
