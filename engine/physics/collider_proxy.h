@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <vector>
 
 #include "engine/core/ref.h"
 #include "engine/physics/collider.h"
@@ -12,6 +13,8 @@
 namespace engine {
 
 struct BodyProxy;
+class Behaviour;
+class GameObject;
 
 // What the physics world keeps of a registered collider. It outlives the collider when the
 // collider leaves during contact delivery, until the world is done walking its objects.
@@ -39,6 +42,24 @@ struct ColliderProxy {
   float bounciness = 0;
   PhysicsMaterialCombine frictionCombine = PhysicsMaterialCombine::Average;
   PhysicsMaterialCombine bounceCombine = PhysicsMaterialCombine::Average;
+
+  // The behaviours hearing this collider's contacts (of its object, then of its body's object)
+  // and what they were read from. Components join at the end of their object's list and their
+  // ids only grow, so the count and the id of the last one change whenever the list does.
+  struct ComponentsKey {
+    std::size_t count = 0;
+    std::uint64_t lastId = 0;
+    bool operator==(const ComponentsKey&) const = default;
+  };
+  struct ReceiversKey {
+    ComponentsKey own;
+    const GameObject* bodyObject = nullptr;
+    ComponentsKey body;
+    bool operator==(const ReceiversKey&) const = default;
+  };
+  std::vector<Ref<Behaviour>> receivers;
+  ReceiversKey receiversKey;
+  bool receiversRead = false;
 
   btTransform WorldTransform() const;
   // The pose of the shape given its body's pose.

@@ -13,6 +13,7 @@ namespace engine {
 
 using physics_detail::FromBt;
 
+namespace contact_tracker_detail {
 namespace {
 ColliderProxy* ProxyOf(const btCollisionObject& object, int childIndex) {
   if (object.getUserIndex() == ColliderProxy::kColliderObject)
@@ -23,22 +24,49 @@ ColliderProxy* ProxyOf(const btCollisionObject& object, int childIndex) {
   return body->solids[static_cast<std::size_t>(childIndex)];
 }
 
-std::vector<Ref<Behaviour>> ReceiversOf(const ColliderProxy& proxy) {
-  std::vector<Ref<Behaviour>> receivers;
-  auto collect = [&receivers](const GameObject& object) {
-    for (std::size_t i = 0; i < object.componentCount(); ++i) {
-      if (auto* behaviour = dynamic_cast<Behaviour*>(&object.componentAt(i)))
-        receivers.emplace_back(behaviour);
-    }
-  };
+ColliderProxy::ComponentsKey KeyOf(const GameObject& object) {
+  const std::size_t count = object.componentCount();
+  return {count, count > 0 ? object.componentAt(count - 1).instanceId() : 0};
+}
+
+// The behaviours of the collider's object, then of its body's object when that is another one;
+// read again only when a component joined or left one of them.
+const std::vector<Ref<Behaviour>>& ReceiversOf(ColliderProxy& proxy) {
   const GameObject& own = proxy.collider->gameObject();
-  collect(own);
+  const GameObject* bodyObject = nullptr;
   if (proxy.body != nullptr && proxy.body->rigidbody != nullptr &&
       &proxy.body->rigidbody->gameObject() != &own)
-    collect(proxy.body->rigidbody->gameObject());
-  return receivers;
+    bodyObject = &proxy.body->rigidbody->gameObject();
+  const ColliderProxy::ReceiversKey key{
+      KeyOf(own), bodyObject, bodyObject ? KeyOf(*bodyObject) : ColliderProxy::ComponentsKey{}};
+  if (proxy.receiversRead && key == proxy.receiversKey) return proxy.receivers;
+  proxy.receivers.clear();
+  auto collect = [&proxy](const GameObject& object) {
+    for (std::size_t i = 0; i < object.componentCount(); ++i) {
+      if (auto* behaviour = dynamic_cast<Behaviour*>(&object.componentAt(i)))
+        proxy.receivers.emplace_back(behaviour);
+    }
+  };
+  collect(own);
+  if (bodyObject != nullptr) collect(*bodyObject);
+  proxy.receiversKey = key;
+  proxy.receiversRead = true;
+  return proxy.receivers;
+}
+
+bool AnyListening(const std::vector<Ref<Behaviour>>& receivers) {
+  for (const Ref<Behaviour>& ref : receivers) {
+    const Behaviour* behaviour = ref.get();
+    if (behaviour != nullptr && behaviour->isActiveAndEnabled()) return true;
+  }
+  return false;
 }
 }  // namespace
+}  // namespace contact_tracker_detail
+
+using contact_tracker_detail::AnyListening;
+using contact_tracker_detail::ProxyOf;
+using contact_tracker_detail::ReceiversOf;
 
 void ContactTracker::ReadManifolds(btDispatcher& dispatcher, std::uint64_t step) {
   const int count = dispatcher.getNumManifolds();
@@ -53,7 +81,7 @@ void ContactTracker::ReadManifolds(btDispatcher& dispatcher, std::uint64_t step)
       if (first->collider == nullptr || second->collider == nullptr) continue;
       const bool swapped = second->id < first->id;
       if (swapped) std::swap(first, second);
-      Pair& pair = pairs_[Key(first->id, second->id)];
+      Pair& pair = PairFor(Key(first->id, second->id));
       if (pair.a == nullptr) {
         pair.a = first;
         pair.b = second;
@@ -72,29 +100,60 @@ void ContactTracker::ReadManifolds(btDispatcher& dispatcher, std::uint64_t step)
   }
 }
 
+ContactTracker::Pair& ContactTracker::PairFor(const Key& key) {
+  const auto at = pairs_.lower_bound(key);
+  if (at != pairs_.end() && at->first == key) return at->second;
+  if (spareNodes_.empty()) return pairs_.emplace_hint(at, key, Pair{})->second;
+  Pairs::node_type node = std::move(spareNodes_.back());
+  spareNodes_.pop_back();
+  node.key() = key;
+  Pair& pair = node.mapped();
+  pair.a = pair.b = nullptr;
+  pair.trigger = pair.entered = false;
+  pair.seenStep = 0;
+  pair.points.clear();
+  return pairs_.insert(at, std::move(node))->second;
+}
+
+ContactTracker::Pairs::iterator ContactTracker::Recycle(Pairs::iterator at) {
+  const auto next = std::next(at);
+  spareNodes_.push_back(pairs_.extract(at));
+  return next;
+}
+
+bool ContactTracker::Heard(const Pair& pair) {
+  return !ReceiversOf(*pair.a).empty() || !ReceiversOf(*pair.b).empty();
+}
+
 void ContactTracker::Deliver(std::uint64_t step) {
-  std::vector<Event> events;
+  eventCount_ = 0;
+  auto add = [this](Phase phase, const Pair& pair) {
+    if (!Heard(pair)) return;
+    if (eventCount_ == events_.size()) events_.emplace_back();
+    Fill(events_[eventCount_++], phase, pair);
+  };
   for (auto it = pairs_.begin(); it != pairs_.end();) {
     Pair& pair = it->second;
     if (pair.seenStep == step) {
-      events.push_back(MakeEvent(pair.entered ? Phase::Stay : Phase::Enter, pair));
+      add(pair.entered ? Phase::Stay : Phase::Enter, pair);
       pair.entered = true;
       ++it;
     } else {
-      if (pair.entered) events.push_back(MakeEvent(Phase::Exit, pair));
-      it = pairs_.erase(it);
+      if (pair.entered) add(Phase::Exit, pair);
+      it = Recycle(it);
     }
   }
-  for (const Event& event : events)
-    Send(event);
+  for (std::size_t i = 0; i < eventCount_; ++i)
+    Send(events_[i]);
 }
 
 void ContactTracker::Forget(const ColliderProxy& proxy) {
+  // Rare, and may happen inside a callback of Deliver: its own events.
   std::vector<Event> events;
   for (auto it = pairs_.begin(); it != pairs_.end();) {
     if (it->second.a == &proxy || it->second.b == &proxy) {
-      if (it->second.entered) events.push_back(MakeEvent(Phase::Exit, it->second));
-      it = pairs_.erase(it);
+      if (it->second.entered) Fill(events.emplace_back(), Phase::Exit, it->second);
+      it = Recycle(it);
     } else {
       ++it;
     }
@@ -103,9 +162,19 @@ void ContactTracker::Forget(const ColliderProxy& proxy) {
     Send(event);
 }
 
-ContactTracker::Event ContactTracker::MakeEvent(Phase phase, const Pair& pair) {
-  Event event{phase, pair, {}, {}, {}, {}};
-  if (phase == Phase::Exit) event.pair.points.clear();
+void ContactTracker::Fill(Event& event, Phase phase, const Pair& pair) {
+  event.phase = phase;
+  event.a = pair.a;
+  event.b = pair.b;
+  event.trigger = pair.trigger;
+  if (phase == Phase::Exit) {
+    event.points.clear();
+  } else {
+    event.points.assign(pair.points.begin(), pair.points.end());
+  }
+  event.bodyA = nullptr;
+  event.bodyB = nullptr;
+  event.velocityA = event.velocityB = Vector3(0, 0, 0);
   if (BodyProxy* body = pair.a->body) {
     event.bodyA = body->rigidbody;
     event.velocityA = FromBt(body->velocityBeforeStep);
@@ -114,25 +183,26 @@ ContactTracker::Event ContactTracker::MakeEvent(Phase phase, const Pair& pair) {
     event.bodyB = body->rigidbody;
     event.velocityB = FromBt(body->velocityBeforeStep);
   }
-  return event;
 }
 
 void ContactTracker::Send(const Event& event) {
-  SendTo(*event.pair.a, *event.pair.b, event, true);
-  SendTo(*event.pair.b, *event.pair.a, event, false);
+  SendTo(*event.a, *event.b, event, true);
+  SendTo(*event.b, *event.a, event, false);
 }
 
 void ContactTracker::SendTo(ColliderProxy& receiver, ColliderProxy& other, const Event& event,
                             bool receiverIsA) {
   // Either side may have left during an earlier callback; it has had its exit then.
   if (receiver.collider == nullptr || other.collider == nullptr) return;
-  const std::vector<Ref<Behaviour>> receivers = ReceiversOf(receiver);
-  if (event.pair.trigger) {
+  // The list may be read again inside a callback (a component added): walk it by index.
+  const std::vector<Ref<Behaviour>>& receivers = ReceiversOf(receiver);
+  if (!AnyListening(receivers)) return;
+  if (event.trigger) {
     const char* name = event.phase == Phase::Enter  ? "OnTriggerEnter"
                        : event.phase == Phase::Stay ? "OnTriggerStay"
                                                     : "OnTriggerExit";
-    for (const Ref<Behaviour>& ref : receivers) {
-      Behaviour* behaviour = ref.get();
+    for (std::size_t i = 0; i < receivers.size(); ++i) {
+      Behaviour* behaviour = receivers[i].get();
       if (behaviour == nullptr || !behaviour->isActiveAndEnabled() || other.collider == nullptr)
         continue;
       Collider& otherCollider = *other.collider;
@@ -147,12 +217,13 @@ void ContactTracker::SendTo(ColliderProxy& receiver, ColliderProxy& other, const
     }
     return;
   }
-  Collision collision;
+  if (sendDepth_ == collisions_.size()) collisions_.emplace_back();
+  Collision& collision = collisions_[sendDepth_++];
   collision.collider = other.ref;
   collision.rigidbody = receiverIsA ? event.bodyB : event.bodyA;
   collision.relativeVelocity =
       receiverIsA ? event.velocityB - event.velocityA : event.velocityA - event.velocityB;
-  collision.contacts = event.pair.points;
+  collision.contacts.assign(event.points.begin(), event.points.end());
   if (!receiverIsA) {
     for (ContactPoint& point : collision.contacts)
       point.normal = -point.normal;
@@ -160,8 +231,8 @@ void ContactTracker::SendTo(ColliderProxy& receiver, ColliderProxy& other, const
   const char* name = event.phase == Phase::Enter  ? "OnCollisionEnter"
                      : event.phase == Phase::Stay ? "OnCollisionStay"
                                                   : "OnCollisionExit";
-  for (const Ref<Behaviour>& ref : receivers) {
-    Behaviour* behaviour = ref.get();
+  for (std::size_t i = 0; i < receivers.size(); ++i) {
+    Behaviour* behaviour = receivers[i].get();
     if (behaviour == nullptr || !behaviour->isActiveAndEnabled() || other.collider == nullptr)
       continue;
     GuardedCall(*behaviour, name, [&] {
@@ -173,6 +244,7 @@ void ContactTracker::SendTo(ColliderProxy& receiver, ColliderProxy& other, const
         behaviour->OnCollisionExit(collision);
     });
   }
+  --sendDepth_;
 }
 
 }  // namespace engine

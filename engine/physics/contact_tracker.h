@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <deque>
 #include <map>
 #include <utility>
 #include <vector>
@@ -17,7 +18,9 @@ class Behaviour;
 
 // Turns the contacts Bullet finds into enter, stay and exit callbacks, per pair of colliders.
 // Pairs are walked in the order of their colliders' creation, so callbacks come in the same
-// order from run to run.
+// order from run to run. A steady state allocates nothing: pairs that end lend their storage to
+// the pairs that begin, events and collisions are kept from step to step, and a pair whose
+// objects have no behaviour gets no event at all.
 class ContactTracker {
  public:
   // Records the pairs touching (a point at distance ≤ 0) after one substep of `step`.
@@ -37,20 +40,34 @@ class ContactTracker {
     std::uint64_t seenStep = 0;
     std::vector<ContactPoint> points;  // as seen from a
   };
+  // What a callback needs of a pair, kept apart from the pair: callbacks may end pairs.
   struct Event {
-    Phase phase;
-    Pair pair;
+    Phase phase = Phase::Enter;
+    ColliderProxy* a = nullptr;
+    ColliderProxy* b = nullptr;
+    bool trigger = false;
+    std::vector<ContactPoint> points;
     Ref<Rigidbody> bodyA, bodyB;
     Vector3 velocityA{0, 0, 0}, velocityB{0, 0, 0};
   };
   using Key = std::pair<std::uint64_t, std::uint64_t>;
+  using Pairs = std::map<Key, Pair>;
 
-  static Event MakeEvent(Phase phase, const Pair& pair);
-  static void Send(const Event& event);
-  static void SendTo(ColliderProxy& receiver, ColliderProxy& other, const Event& event,
-                     bool receiverIsA);
+  Pair& PairFor(const Key& key);
+  // Erases the pair at `at` and keeps its node for a pair to come; returns the next.
+  Pairs::iterator Recycle(Pairs::iterator at);
+  static bool Heard(const Pair& pair);
+  static void Fill(Event& event, Phase phase, const Pair& pair);
+  void Send(const Event& event);
+  void SendTo(ColliderProxy& receiver, ColliderProxy& other, const Event& event, bool receiverIsA);
 
-  std::map<Key, Pair> pairs_;
+  Pairs pairs_;
+  std::vector<Pairs::node_type> spareNodes_;
+  std::vector<Event> events_;  // of Deliver, the first `eventCount_` in use
+  std::size_t eventCount_ = 0;
+  // One per callback depth: a callback that removes a collider sends exits from inside.
+  std::deque<Collision> collisions_;
+  std::size_t sendDepth_ = 0;
 };
 
 }  // namespace engine
