@@ -58,6 +58,11 @@ struct ColliderProxy {
     bool operator==(const ReceiversKey&) const = default;
   };
   std::vector<Ref<Behaviour>> receivers;
+  // Where the query grid filed this collider: its object's box when the grid was built, grown by
+  // the grid's margin. The grid is right while the object's box stays inside.
+  btVector3 filedMin{0, 0, 0};
+  btVector3 filedMax{0, 0, 0};
+  bool filed = false;
   ReceiversKey receiversKey;
   bool receiversRead = false;
 

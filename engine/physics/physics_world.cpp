@@ -13,6 +13,7 @@
 #include "engine/physics/finite_guard.h"
 #include "engine/physics/joint.h"
 #include "engine/physics/material_combiner.h"
+#include "engine/physics/query_grid.h"
 #include "engine/physics/ray_candidate.h"
 
 namespace engine {
@@ -34,7 +35,8 @@ PhysicsWorld::PhysicsWorld(World& world) : PhysicsWorld(world, Options()) {}
 PhysicsWorld::PhysicsWorld(World& world, Options options)
     : world_(world),
       bullet_(std::make_unique<BulletParts>()),
-      contacts_(std::make_unique<ContactTracker>()) {
+      contacts_(std::make_unique<ContactTracker>()),
+      grid_(std::make_unique<QueryGrid>()) {
   bullet_->broadphase.getOverlappingPairCache()->setOverlapFilterCallback(&bullet_->pairFilter);
   bullet_->dynamics.setInternalTickCallback(&PhysicsWorld::OnTick, this);
   InstallMaterialCombiner();
@@ -237,13 +239,42 @@ void PhysicsWorld::Detach(ColliderProxy& proxy) {
 }
 
 void PhysicsWorld::AddObject(btCollisionObject& object, int layer) {
+  gridStale_ = true;
   const int group = static_cast<int>(1u << layer);
   const int mask = static_cast<int>(LayerMask::settings().collides[layer]);
   bullet_->dynamics.addCollisionObject(&object, group, mask);
 }
 
 void PhysicsWorld::RemoveObject(btCollisionObject& object) {
+  gridStale_ = true;
   bullet_->dynamics.removeCollisionObject(&object);
+}
+
+void PhysicsWorld::UpdateAabb(btCollisionObject& object) {
+  bullet_->dynamics.updateSingleAabb(&object);
+  CheckFiled(object);
+}
+
+void PhysicsWorld::CheckFiled(const btCollisionObject& object) {
+  if (gridStale_) return;
+  const btBroadphaseProxy* box = object.getBroadphaseHandle();
+  auto inside = [box](const ColliderProxy& proxy) {
+    return box != nullptr && proxy.filed && proxy.filedMin.x() <= box->m_aabbMin.x() &&
+           proxy.filedMin.y() <= box->m_aabbMin.y() && proxy.filedMin.z() <= box->m_aabbMin.z() &&
+           box->m_aabbMax.x() <= proxy.filedMax.x() && box->m_aabbMax.y() <= proxy.filedMax.y() &&
+           box->m_aabbMax.z() <= proxy.filedMax.z();
+  };
+  if (object.getUserIndex() == ColliderProxy::kColliderObject) {
+    gridStale_ = !inside(*static_cast<const ColliderProxy*>(object.getUserPointer()));
+    return;
+  }
+  for (const ColliderProxy* solid :
+       static_cast<const BodyProxy*>(object.getUserPointer())->solids) {
+    if (!inside(*solid)) {
+      gridStale_ = true;
+      return;
+    }
+  }
 }
 
 // ---- bodies
@@ -333,12 +364,14 @@ void PhysicsWorld::RebuildCompound(BodyProxy& body) {
     proxy.childIndex = static_cast<int>(i);
   }
   compound.recalculateLocalAabb();
+  gridStale_ = true;
   if (body.rigidbody == nullptr) return;  // leaving
   ApplyBodySettings(body);
-  if (body.inWorld) bullet_->dynamics.updateSingleAabb(body.body.get());
+  if (body.inWorld) UpdateAabb(*body.body);
 }
 
 void PhysicsWorld::ReAddBody(BodyProxy& body) {
+  gridStale_ = true;
   if (body.inWorld) bullet_->dynamics.removeRigidBody(body.body.get());
   ApplyBodySettings(body);
   const int layer = body.layer = body.rigidbody->gameObject().layer();
