@@ -285,7 +285,9 @@ void PhysicsWorld::Add(Rigidbody& rigidbody) {
   BodyProxy& body = *owned;
   body.rigidbody = &rigidbody;
   body.ref = &rigidbody;
-  body.compound = std::make_unique<btCompoundShape>();
+  // No tree of children: bodies have one collider or a few, and Bullet then pairs the children
+  // directly instead of matching two trees and caching their pairs.
+  body.compound = std::make_unique<btCompoundShape>(false);
   btRigidBody::btRigidBodyConstructionInfo info(rigidbody.mass(), nullptr, body.compound.get());
   body.body = std::make_unique<btRigidBody>(info);
   body.body->setUserPointer(&body);
