@@ -7,6 +7,7 @@
 #include <memory>
 #include <vector>
 
+#include "engine/core/components_stamp.h"
 #include "engine/core/ref.h"
 #include "engine/physics/collider.h"
 
@@ -44,17 +45,11 @@ struct ColliderProxy {
   PhysicsMaterialCombine bounceCombine = PhysicsMaterialCombine::Average;
 
   // The behaviours hearing this collider's contacts (of its object, then of its body's object)
-  // and what they were read from. Components join at the end of their object's list and their
-  // ids only grow, so the count and the id of the last one change whenever the list does.
-  struct ComponentsKey {
-    std::size_t count = 0;
-    std::uint64_t lastId = 0;
-    bool operator==(const ComponentsKey&) const = default;
-  };
+  // and what they were read from.
   struct ReceiversKey {
-    ComponentsKey own;
+    ComponentsStamp own;
     const GameObject* bodyObject = nullptr;
-    ComponentsKey body;
+    ComponentsStamp body;
     bool operator==(const ReceiversKey&) const = default;
   };
   std::vector<Ref<Behaviour>> receivers;

@@ -24,11 +24,6 @@ ColliderProxy* ProxyOf(const btCollisionObject& object, int childIndex) {
   return body->solids[static_cast<std::size_t>(childIndex)];
 }
 
-ColliderProxy::ComponentsKey KeyOf(const GameObject& object) {
-  const std::size_t count = object.componentCount();
-  return {count, count > 0 ? object.componentAt(count - 1).instanceId() : 0};
-}
-
 // The behaviours of the collider's object, then of its body's object when that is another one;
 // read again only when a component joined or left one of them.
 const std::vector<Ref<Behaviour>>& ReceiversOf(ColliderProxy& proxy) {
@@ -38,7 +33,8 @@ const std::vector<Ref<Behaviour>>& ReceiversOf(ColliderProxy& proxy) {
       &proxy.body->rigidbody->gameObject() != &own)
     bodyObject = &proxy.body->rigidbody->gameObject();
   const ColliderProxy::ReceiversKey key{
-      KeyOf(own), bodyObject, bodyObject ? KeyOf(*bodyObject) : ColliderProxy::ComponentsKey{}};
+      ComponentsStamp::Of(own), bodyObject,
+      bodyObject != nullptr ? ComponentsStamp::Of(*bodyObject) : ComponentsStamp{}};
   if (proxy.receiversRead && key == proxy.receiversKey) return proxy.receivers;
   proxy.receivers.clear();
   auto collect = [&proxy](const GameObject& object) {
