@@ -68,6 +68,10 @@ void ContactTracker::ReadManifolds(btDispatcher& dispatcher, std::uint64_t step)
   const int count = dispatcher.getNumManifolds();
   for (int m = 0; m < count; ++m) {
     const btPersistentManifold* manifold = dispatcher.getManifoldByIndexInternal(m);
+    // The points of a manifold mostly share their pair: look it up once for them.
+    const ColliderProxy* lastFirst = nullptr;
+    const ColliderProxy* lastSecond = nullptr;
+    Pair* last = nullptr;
     for (int p = 0; p < manifold->getNumContacts(); ++p) {
       const btManifoldPoint& point = manifold->getContactPoint(p);
       if (point.getDistance() > 0) continue;
@@ -77,7 +81,12 @@ void ContactTracker::ReadManifolds(btDispatcher& dispatcher, std::uint64_t step)
       if (first->collider == nullptr || second->collider == nullptr) continue;
       const bool swapped = second->id < first->id;
       if (swapped) std::swap(first, second);
-      Pair& pair = PairFor(Key(first->id, second->id));
+      if (last == nullptr || first != lastFirst || second != lastSecond) {
+        last = &PairFor(Key(first->id, second->id));
+        lastFirst = first;
+        lastSecond = second;
+      }
+      Pair& pair = *last;
       if (pair.a == nullptr) {
         pair.a = first;
         pair.b = second;
