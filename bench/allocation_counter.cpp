@@ -12,6 +12,7 @@ namespace bench {
 namespace {
 
 std::atomic<std::uint64_t> gAllocations{0};
+std::atomic<std::uint64_t> gBulletAllocations{0};
 
 void* Counted(std::size_t size) {
   gAllocations.fetch_add(1, std::memory_order_relaxed);
@@ -27,6 +28,7 @@ void* CountedAligned(std::size_t size, std::align_val_t alignment) {
 
 void* BulletAllocate(std::size_t size) {
   gAllocations.fetch_add(1, std::memory_order_relaxed);
+  gBulletAllocations.fetch_add(1, std::memory_order_relaxed);
   return std::malloc(size);
 }
 
@@ -44,6 +46,10 @@ const bool gBulletCounted = [] {
 
 std::uint64_t AllocationCount() {
   return gAllocations.load(std::memory_order_relaxed);
+}
+
+std::uint64_t BulletAllocationCount() {
+  return gBulletAllocations.load(std::memory_order_relaxed);
 }
 
 }  // namespace bench

@@ -8,5 +8,7 @@ namespace bench {
 // operator new and every block Bullet takes through its aligned allocator. The difference of two
 // readings is what the code between them allocated.
 std::uint64_t AllocationCount();
+// Of those, the blocks Bullet took.
+std::uint64_t BulletAllocationCount();
 
 }  // namespace bench

@@ -4,8 +4,9 @@
 // as it grows (more rows, not closer ones), so the frame should grow with N and no faster. The
 // peer does the same walking and hunting with the same bodies in the same physics world as one
 // plain loop: a ground test, a search sphere for hunters, a position move, and the physics step,
-// with no components, animation or tweens. Allocations are counted over the measured frames: all
-// of them, and those of the physics stage (the step and the contact callbacks).
+// with no components, animation or tweens. The level plays a while before it is measured.
+// Allocations are counted over the measured frames: all of them, and those of the physics stage
+// (the step, contact delivery and its callbacks), ours and Bullet's apart.
 #include <benchmark/benchmark.h>
 #include <fmt/format.h>
 
@@ -48,6 +49,9 @@ using engine::Vector3;
 // Units a side.
 constexpr int kCrowds[] = {250, 500, 1000};
 constexpr int kFrames = 120;
+// Played before the measured frames: the crowds meet, and the contact records grow to what the
+// crowd needs, so that what is measured is the steady state.
+constexpr int kWarmUpFrames = 120;
 constexpr int kSetUpFrames = 30;
 constexpr double kFrame = 1.0 / 60.0;
 constexpr float kPathLength = 190;
@@ -217,16 +221,26 @@ double MeanWalk(const std::vector<Walker>& walkers) {
   return going > 0 ? metres / going : 0;
 }
 
-// Allocations of the physics stage: counted from just before the step to just after the
-// contact callbacks it sends.
+// Allocations of the physics stage (the step, contact delivery and the callbacks it makes),
+// counted from just before the step to just after the callbacks: ours, and Bullet's apart.
 class PhysicsStageCount {
  public:
   explicit PhysicsStageCount(engine::World& world)
       : world_(world),
         before_(world.AddStageCallback(
-            engine::FrameStage::Physics, [this] { start_ = bench::AllocationCount(); }, -1)),
+            engine::FrameStage::Physics,
+            [this] {
+              start_ = bench::AllocationCount();
+              bulletStart_ = bench::BulletAllocationCount();
+            },
+            -1)),
         after_(world.AddStageCallback(
-            engine::FrameStage::Physics, [this] { counted_ += bench::AllocationCount() - start_; },
+            engine::FrameStage::Physics,
+            [this] {
+              const std::uint64_t bullet = bench::BulletAllocationCount() - bulletStart_;
+              bullet_ += bullet;
+              ours_ += bench::AllocationCount() - start_ - bullet;
+            },
             1)) {}
   ~PhysicsStageCount() {
     world_.RemoveStageCallback(before_);
@@ -235,15 +249,17 @@ class PhysicsStageCount {
   PhysicsStageCount(const PhysicsStageCount&) = delete;
   PhysicsStageCount& operator=(const PhysicsStageCount&) = delete;
 
-  void Reset() { counted_ = 0; }
-  std::uint64_t counted() const { return counted_; }
+  std::uint64_t ours() const { return ours_; }
+  std::uint64_t bullet() const { return bullet_; }
 
  private:
   engine::World& world_;
   int before_;
   int after_;
   std::uint64_t start_ = 0;
-  std::uint64_t counted_ = 0;
+  std::uint64_t bulletStart_ = 0;
+  std::uint64_t ours_ = 0;
+  std::uint64_t bullet_ = 0;
 };
 
 void StressLevelFrame(benchmark::State& state, int crowd) {
@@ -253,6 +269,7 @@ void StressLevelFrame(benchmark::State& state, int crowd) {
   double frameSeconds = 0;
   std::uint64_t allocations = 0;
   std::uint64_t physicsAllocations = 0;
+  std::uint64_t bulletAllocations = 0;
   for (auto _ : state) {
     state.PauseTiming();
     auto run = std::make_unique<LevelRun>(StressContent(), crowd);
@@ -260,6 +277,8 @@ void StressLevelFrame(benchmark::State& state, int crowd) {
       state.SkipWithError(problem.c_str());
       return;
     }
+    for (int frame = 0; frame < kWarmUpFrames; ++frame)
+      run->world.Step(kFrame);
     const std::vector<Walker> walkers = Walkers();
     PhysicsStageCount physicsCount(run->world);
     state.ResumeTiming();
@@ -269,7 +288,8 @@ void StressLevelFrame(benchmark::State& state, int crowd) {
       run->world.Step(kFrame);
     frameSeconds += std::chrono::duration<double>(Clock::now() - start).count();
     allocations += bench::AllocationCount() - allocatedBefore;
-    physicsAllocations += physicsCount.counted();
+    physicsAllocations += physicsCount.ours();
+    bulletAllocations += physicsCount.bullet();
     state.PauseTiming();
     alive = flockguard::Session::Instance()->Units()->PlayerUnits().size();
     walked = MeanWalk(walkers);
@@ -286,6 +306,7 @@ void StressLevelFrame(benchmark::State& state, int crowd) {
   state.counters["ms_per_frame"] = MillisecondsPerFrame(frameSeconds, state.iterations());
   state.counters["allocs_per_frame"] = static_cast<double>(allocations) / frames;
   state.counters["physics_allocs_per_frame"] = static_cast<double>(physicsAllocations) / frames;
+  state.counters["bullet_allocs_per_frame"] = static_cast<double>(bulletAllocations) / frames;
   state.counters["walkers_left"] = static_cast<double>(alive);
   state.counters["walked_m"] = walked;
 }
@@ -331,9 +352,7 @@ void PlainLoopFrame(benchmark::State& state, int crowd) {
     const std::uint32_t groundMask = 1u << groundLayer;
     const std::uint32_t walkerMask = 1u << playerLayer;
     std::vector<engine::Collider*> found;
-    state.ResumeTiming();
-    const auto start = Clock::now();
-    for (int frame = 0; frame < kFrames; ++frame) {
+    auto play = [&] {
       for (PlainUnit& unit : units) {
         const Vector3 at = unit.body->position();
         benchmark::DoNotOptimize(physics->CheckSphere(at + Vector3(0, 0.1f, 0), 0.3f, groundMask));
@@ -348,7 +367,13 @@ void PlainLoopFrame(benchmark::State& state, int crowd) {
           unit.body->MovePosition(at + toTarget * (std::min(step, distance) / distance));
       }
       world->Step(kFrame);
-    }
+    };
+    for (int frame = 0; frame < kWarmUpFrames; ++frame)
+      play();
+    state.ResumeTiming();
+    const auto start = Clock::now();
+    for (int frame = 0; frame < kFrames; ++frame)
+      play();
     frameSeconds += std::chrono::duration<double>(Clock::now() - start).count();
     state.PauseTiming();
     physics.reset();
