@@ -53,7 +53,8 @@ def ours(bench, crowd, cpu):
     if not runs or "ms_per_frame" not in runs[0]:
         fail(f"session_bench at {crowd} a side printed no ms_per_frame")
     first = runs[0]
-    return first["ms_per_frame"], first["allocs_per_frame"], first["physics_allocs_per_frame"]
+    return (first["ms_per_frame"], first["allocs_per_frame"], first["physics_allocs_per_frame"],
+            first["bullet_allocs_per_frame"])
 
 
 def peer(godot, project, crowd, frames, cpu):
@@ -87,25 +88,28 @@ def main():
 
     figures = {}
     for crowd in crowds:
-        mine, theirs, allocations, physics = [], [], [], []
+        mine, theirs, allocations, physics, bullet = [], [], [], [], []
         for repetition in range(options.repetitions):
             # Who goes first alternates too, so that a drift of the machine hits both alike.
             sides = ["ours", "peer"] if repetition % 2 == 0 else ["peer", "ours"]
             for side in sides:
                 if side == "ours":
-                    ms, allocs, physics_allocs = ours(bench, crowd, options.cpu)
+                    ms, allocs, physics_allocs, bullet_allocs = ours(bench, crowd, options.cpu)
                     mine.append(ms)
                     allocations.append(allocs)
                     physics.append(physics_allocs)
+                    bullet.append(bullet_allocs)
                 else:
                     theirs.append(peer(options.godot, options.peer, crowd, options.frames,
                                        options.cpu))
         figures[crowd] = (statistics.median(mine), statistics.median(theirs),
-                          statistics.median(allocations), statistics.median(physics))
-        ours_ms, peer_ms, allocs, physics_allocs = figures[crowd]
+                          statistics.median(allocations), statistics.median(physics),
+                          statistics.median(bullet))
+        ours_ms, peer_ms, allocs, physics_allocs, bullet_allocs = figures[crowd]
         print(f"{crowd:5d} a side: ours {ours_ms:7.3f} ms/frame, Godot 3.2 {peer_ms:7.3f} ms/frame,"
-              f" ratio {ours_ms / peer_ms:.3f}; allocations per frame {allocs:.0f}"
-              f" ({physics_allocs:.0f} in the physics step and contact delivery)"
+              f" ratio {ours_ms / peer_ms:.3f}; allocations per frame {allocs:.0f}, of them in"
+              f" the physics stage {physics_allocs:.0f} ours (contact delivery and its callbacks),"
+              f" {bullet_allocs:.0f} Bullet's"
               f"  [ours {' '.join(f'{m:.2f}' for m in mine)}; peer {' '.join(f'{m:.2f}' for m in theirs)}]",
               flush=True)
 
