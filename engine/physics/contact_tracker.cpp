@@ -108,7 +108,7 @@ void ContactTracker::ReadManifolds(btDispatcher& dispatcher, std::uint64_t step)
 ContactTracker::Pair& ContactTracker::PairFor(const Key& key) {
   const auto at = pairs_.lower_bound(key);
   if (at != pairs_.end() && at->first == key) return at->second;
-  if (spareNodes_.empty()) return pairs_.emplace_hint(at, key, Pair{})->second;
+  if (spareNodes_.empty()) MakeRoomFor(pairs_.size() / kPairsPerCollider + 1);
   Pairs::node_type node = std::move(spareNodes_.back());
   spareNodes_.pop_back();
   node.key() = key;
@@ -118,6 +118,24 @@ ContactTracker::Pair& ContactTracker::PairFor(const Key& key) {
   pair.seenStep = 0;
   pair.points.clear();
   return pairs_.insert(at, std::move(node))->second;
+}
+
+void ContactTracker::MakeRoomFor(std::size_t colliders) {
+  const std::size_t wanted = colliders * kPairsPerCollider;
+  const std::size_t held = pairs_.size() + spareNodes_.size();
+  if (held > wanted + kPairsPerCollider) {
+    spareNodes_.resize(spareNodes_.size() - std::min(spareNodes_.size(), held - wanted));
+    return;
+  }
+  // Nodes come only from a map: made in a scratch one, taken out at once.
+  Pairs made;
+  for (std::size_t i = held; i < wanted; ++i) {
+    Pair& pair = made.try_emplace(Key(0, i)).first->second;
+    // Room for a manifold's points; the node keeps it when it is lent on.
+    pair.points.reserve(MANIFOLD_CACHE_SIZE);
+  }
+  while (!made.empty())
+    spareNodes_.push_back(made.extract(made.begin()));
 }
 
 ContactTracker::Pairs::iterator ContactTracker::Recycle(Pairs::iterator at) {
@@ -132,6 +150,7 @@ bool ContactTracker::Heard(const Pair& pair) {
 
 void ContactTracker::Deliver(std::uint64_t step) {
   eventCount_ = 0;
+  eventPoints_.clear();
   auto add = [this](Phase phase, const Pair& pair) {
     if (!Heard(pair)) return;
     if (eventCount_ == events_.size()) events_.emplace_back();
@@ -172,11 +191,10 @@ void ContactTracker::Fill(Event& event, Phase phase, const Pair& pair) {
   event.a = pair.a;
   event.b = pair.b;
   event.trigger = pair.trigger;
-  if (phase == Phase::Exit) {
-    event.points.clear();
-  } else {
-    event.points.assign(pair.points.begin(), pair.points.end());
-  }
+  event.firstPoint = eventPoints_.size();
+  event.pointCount = phase == Phase::Exit ? 0 : pair.points.size();
+  eventPoints_.insert(eventPoints_.end(), pair.points.begin(),
+                      pair.points.begin() + static_cast<std::ptrdiff_t>(event.pointCount));
   event.bodyA = nullptr;
   event.bodyB = nullptr;
   event.velocityA = event.velocityB = Vector3(0, 0, 0);
@@ -228,7 +246,8 @@ void ContactTracker::SendTo(ColliderProxy& receiver, ColliderProxy& other, const
   collision.rigidbody = receiverIsA ? event.bodyB : event.bodyA;
   collision.relativeVelocity =
       receiverIsA ? event.velocityB - event.velocityA : event.velocityA - event.velocityB;
-  collision.contacts.assign(event.points.begin(), event.points.end());
+  const auto first = eventPoints_.begin() + static_cast<std::ptrdiff_t>(event.firstPoint);
+  collision.contacts.assign(first, first + static_cast<std::ptrdiff_t>(event.pointCount));
   if (!receiverIsA) {
     for (ContactPoint& point : collision.contacts)
       point.normal = -point.normal;

@@ -152,6 +152,7 @@ void PhysicsWorld::Add(Collider& collider) {
   collider.proxy_ = &proxy;
   colliders_[&collider] = std::move(owned);
   colliderOrder_.push_back(&proxy);
+  contacts_->MakeRoomFor(colliderOrder_.size());
   Attach(proxy, BodyFor(collider));
   structureDirty_ = true;
 }
@@ -167,6 +168,7 @@ void PhysicsWorld::Remove(Collider& collider) {
   std::unique_ptr<ColliderProxy> owned = std::move(found->second);
   colliders_.erase(found);
   EraseValue(colliderOrder_, owned.get());
+  contacts_->MakeRoomFor(colliderOrder_.size());
   collider.proxy_ = nullptr;
   owned->collider = nullptr;
   structureDirty_ = true;
