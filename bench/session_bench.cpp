@@ -280,7 +280,8 @@ void StressLevelFrame(benchmark::State& state, int crowd) {
     for (int frame = 0; frame < kWarmUpFrames; ++frame)
       run->world.Step(kFrame);
     const std::vector<Walker> walkers = Walkers();
-    PhysicsStageCount physicsCount(run->world);
+    // Goes before the level's world does.
+    auto physicsCount = std::make_unique<PhysicsStageCount>(run->world);
     state.ResumeTiming();
     const std::uint64_t allocatedBefore = bench::AllocationCount();
     const auto start = Clock::now();
@@ -288,8 +289,9 @@ void StressLevelFrame(benchmark::State& state, int crowd) {
       run->world.Step(kFrame);
     frameSeconds += std::chrono::duration<double>(Clock::now() - start).count();
     allocations += bench::AllocationCount() - allocatedBefore;
-    physicsAllocations += physicsCount.ours();
-    bulletAllocations += physicsCount.bullet();
+    physicsAllocations += physicsCount->ours();
+    bulletAllocations += physicsCount->bullet();
+    physicsCount.reset();
     state.PauseTiming();
     alive = flockguard::Session::Instance()->Units()->PlayerUnits().size();
     walked = MeanWalk(walkers);
