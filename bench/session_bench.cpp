@@ -1,9 +1,12 @@
-// A whole headless frame of a stress level: 500 walkers on a long path and 500 hunters just
-// ahead of them, built from the game's own unit templates (bodies, colliders, animators,
-// renderers) under a level session, the hunters close enough to hunt at once. The peer does the
-// same walking and hunting with the same bodies in the same physics world as one plain loop: a
-// ground test, a search sphere for hunters, a position move, and the physics step, with no
-// components, animation or tweens.
+// A whole headless frame of a crowded level: N walkers on a long path and N hunters just ahead
+// of them, built from the game's own unit templates (bodies, colliders, animators, renderers)
+// under a level session, the hunters close enough to hunt at once. The crowd keeps its density
+// as it grows (more rows, not closer ones), so the frame should grow with N and no faster. The
+// peer does the same walking and hunting with the same bodies in the same physics world as one
+// plain loop: a ground test, a search sphere for hunters, a position move, and the physics step,
+// with no components, animation or tweens. The level plays a while before it is measured.
+// Allocations are counted over the measured frames: all of them, and those of the physics stage
+// (the step, contact delivery and its callbacks), ours and Bullet's apart.
 #include <benchmark/benchmark.h>
 #include <fmt/format.h>
 
@@ -16,6 +19,7 @@
 #include <string>
 #include <vector>
 
+#include "bench/allocation_counter.h"
 #include "bench/run_with_comparisons.h"
 #include "engine/anim/animation_system.h"
 #include "engine/assets/asset_database.h"
@@ -42,9 +46,12 @@ namespace {
 
 using engine::Vector3;
 
-constexpr int kWalkers = 500;
-constexpr int kHunters = 500;
+// Units a side.
+constexpr int kCrowds[] = {250, 500, 1000};
 constexpr int kFrames = 120;
+// Played before the measured frames: the crowds meet, and the contact records grow to what the
+// crowd needs, so that what is measured is the steady state.
+constexpr int kWarmUpFrames = 120;
 constexpr int kSetUpFrames = 30;
 constexpr double kFrame = 1.0 / 60.0;
 constexpr float kPathLength = 190;
@@ -58,22 +65,27 @@ double MillisecondsPerFrame(double seconds, benchmark::IterationCount iterations
   return seconds * 1e3 / (static_cast<double>(kFrames) * static_cast<double>(iterations));
 }
 
+constexpr float kRowSpacing = 1.2f;
+// Between the last row of walkers and the first of hunters.
+constexpr float kGap = 3;
+
 Vector3 WalkerAt(int i) {
   return {static_cast<float>(i % kColumns) * 1.5f - 14, 0.05f,
-          static_cast<float>(i / kColumns) * 1.2f};
+          static_cast<float>(i / kColumns) * kRowSpacing};
 }
 
-Vector3 HunterAt(int i) {
+Vector3 HunterAt(int i, int crowd) {
+  const int walkerRows = (crowd + kColumns - 1) / kColumns;
   return {static_cast<float>(i % kColumns) * 1.5f - 14, 0.05f,
-          33 + static_cast<float>(i / kColumns) * 1.2f};
+          static_cast<float>(walkerRows) * kRowSpacing + kGap +
+              static_cast<float>(i / kColumns) * kRowSpacing};
 }
 
-// The stress level as a scene in a copy of the content folder.
-std::filesystem::path WriteStressContent() {
-  const auto root = std::filesystem::temp_directory_path() / "fg-session-bench";
-  std::filesystem::remove_all(root);
-  std::filesystem::create_directories(root);
-  std::filesystem::copy(FG_CONTENT_DIR, root / "content", std::filesystem::copy_options::recursive);
+std::string SceneFile(int crowd) {
+  return fmt::format("scenes/Stress{}.json", crowd);
+}
+
+void WriteStressScene(const std::filesystem::path& file, int crowd) {
   std::string objects = R"({"id": "session", "name": "Session", "components": [
       {"type": "SessionUnits", "id": "units"}, {"type": "SessionLevel", "id": "level"},
       {"type": "Session", "fields": {"units": {"$ref": "units"}, "sessionLevel": {"$ref": "level"}}}]},
@@ -93,26 +105,35 @@ std::filesystem::path WriteStressContent() {
       {{"type": "PathController", "fields": {{"offsetPath": 8}}}}]}},)",
                          points) +
              pathPoints;
-  for (int i = 0; i < kWalkers; ++i) {
+  for (int i = 0; i < crowd; ++i) {
     const Vector3 at = WalkerAt(i);
     objects += fmt::format(
         R"({{"name": "Walker", "template": "templates/units/walker.json",
             "transform": {{"position": [{}, {}, {}]}}}},)",
         at.x, at.y, at.z);
   }
-  for (int i = 0; i < kHunters; ++i) {
-    const Vector3 at = HunterAt(i);
+  for (int i = 0; i < crowd; ++i) {
+    const Vector3 at = HunterAt(i, crowd);
     objects += fmt::format(
         R"({{"name": "Hunter", "template": "templates/units/hunter.json",
             "transform": {{"position": [{}, {}, {}]}}}},)",
         at.x, at.y, at.z);
   }
   objects += R"({"name": "End"})";
-  std::ofstream(root / "content/scenes/Stress.json")
-      << R"({"scene": "Stress", "objects": [)" << objects << "]}";
-  return root / "content";
+  std::ofstream(file) << fmt::format(R"({{"scene": "Stress{}", "objects": [)", crowd) << objects
+                      << "]}";
 }
 
+// The stress levels, one per crowd, as scenes in a copy of the content folder.
+std::filesystem::path WriteStressContent() {
+  const auto root = std::filesystem::temp_directory_path() / "fg-session-bench";
+  std::filesystem::remove_all(root);
+  std::filesystem::create_directories(root);
+  std::filesystem::copy(FG_CONTENT_DIR, root / "content", std::filesystem::copy_options::recursive);
+  for (const int crowd : kCrowds)
+    WriteStressScene(root / "content" / SceneFile(crowd), crowd);
+  return root / "content";
+}
 const std::filesystem::path& StressContent() {
   static const std::filesystem::path content = WriteStressContent();
   return content;
@@ -120,12 +141,14 @@ const std::filesystem::path& StressContent() {
 
 // The game's systems for one headless run of the level.
 struct LevelRun {
-  explicit LevelRun(const std::filesystem::path& content) : assets(content) {}
+  LevelRun(const std::filesystem::path& content, int crowd_)
+      : crowd(crowd_), assets(content), scenes(world, source, {SceneFile(crowd)}) {}
 
+  int crowd;
   engine::World world;
   engine::AssetDatabase assets;
   engine::JsonSceneSource source{assets};
-  engine::SceneManager scenes{world, source, {"scenes/Stress.json"}};
+  engine::SceneManager scenes;
   engine::PhysicsWorld physics{
       world, engine::PhysicsWorld::Options{{0, -9.81f, 0}, assets.root() / "settings/layers.json"}};
   engine::RenderWorld render{world};
@@ -165,8 +188,8 @@ std::string SetUp(LevelRun& run) {
   const flockguard::Session* session = flockguard::Session::Instance();
   const std::size_t walkers =
       session && session->Units() ? session->Units()->PlayerUnits().size() : 0;
-  if (walkers != static_cast<std::size_t>(kWalkers))
-    return fmt::format("the stress level has {} walkers, not {}", walkers, kWalkers);
+  if (walkers != static_cast<std::size_t>(run.crowd))
+    return fmt::format("the stress level has {} walkers, not {}", walkers, run.crowd);
   return {};
 }
 
@@ -198,24 +221,77 @@ double MeanWalk(const std::vector<Walker>& walkers) {
   return going > 0 ? metres / going : 0;
 }
 
-void BM_StressLevelFrame(benchmark::State& state) {
+// Allocations of the physics stage (the step, contact delivery and the callbacks it makes),
+// counted from just before the step to just after the callbacks: ours, and Bullet's apart.
+class PhysicsStageCount {
+ public:
+  explicit PhysicsStageCount(engine::World& world)
+      : world_(world),
+        before_(world.AddStageCallback(
+            engine::FrameStage::Physics,
+            [this] {
+              start_ = bench::AllocationCount();
+              bulletStart_ = bench::BulletAllocationCount();
+            },
+            -1)),
+        after_(world.AddStageCallback(
+            engine::FrameStage::Physics,
+            [this] {
+              const std::uint64_t bullet = bench::BulletAllocationCount() - bulletStart_;
+              bullet_ += bullet;
+              ours_ += bench::AllocationCount() - start_ - bullet;
+            },
+            1)) {}
+  ~PhysicsStageCount() {
+    world_.RemoveStageCallback(before_);
+    world_.RemoveStageCallback(after_);
+  }
+  PhysicsStageCount(const PhysicsStageCount&) = delete;
+  PhysicsStageCount& operator=(const PhysicsStageCount&) = delete;
+
+  std::uint64_t ours() const { return ours_; }
+  std::uint64_t bullet() const { return bullet_; }
+
+ private:
+  engine::World& world_;
+  int before_;
+  int after_;
+  std::uint64_t start_ = 0;
+  std::uint64_t bulletStart_ = 0;
+  std::uint64_t ours_ = 0;
+  std::uint64_t bullet_ = 0;
+};
+
+void StressLevelFrame(benchmark::State& state, int crowd) {
   engine::Log::SetPrintLevel(engine::LogLevel::Warning);
   std::size_t alive = 0;
   double walked = 0;
   double frameSeconds = 0;
+  std::uint64_t allocations = 0;
+  std::uint64_t physicsAllocations = 0;
+  std::uint64_t bulletAllocations = 0;
   for (auto _ : state) {
     state.PauseTiming();
-    auto run = std::make_unique<LevelRun>(StressContent());
+    auto run = std::make_unique<LevelRun>(StressContent(), crowd);
     if (const std::string problem = SetUp(*run); !problem.empty()) {
       state.SkipWithError(problem.c_str());
       return;
     }
+    for (int frame = 0; frame < kWarmUpFrames; ++frame)
+      run->world.Step(kFrame);
     const std::vector<Walker> walkers = Walkers();
+    // Goes before the level's world does.
+    auto physicsCount = std::make_unique<PhysicsStageCount>(run->world);
     state.ResumeTiming();
+    const std::uint64_t allocatedBefore = bench::AllocationCount();
     const auto start = Clock::now();
     for (int frame = 0; frame < kFrames; ++frame)
       run->world.Step(kFrame);
     frameSeconds += std::chrono::duration<double>(Clock::now() - start).count();
+    allocations += bench::AllocationCount() - allocatedBefore;
+    physicsAllocations += physicsCount->ours();
+    bulletAllocations += physicsCount->bullet();
+    physicsCount.reset();
     state.PauseTiming();
     alive = flockguard::Session::Instance()->Units()->PlayerUnits().size();
     walked = MeanWalk(walkers);
@@ -228,7 +304,11 @@ void BM_StressLevelFrame(benchmark::State& state) {
     }
     state.ResumeTiming();
   }
+  const double frames = static_cast<double>(kFrames) * static_cast<double>(state.iterations());
   state.counters["ms_per_frame"] = MillisecondsPerFrame(frameSeconds, state.iterations());
+  state.counters["allocs_per_frame"] = static_cast<double>(allocations) / frames;
+  state.counters["physics_allocs_per_frame"] = static_cast<double>(physicsAllocations) / frames;
+  state.counters["bullet_allocs_per_frame"] = static_cast<double>(bulletAllocations) / frames;
   state.counters["walkers_left"] = static_cast<double>(alive);
   state.counters["walked_m"] = walked;
 }
@@ -240,7 +320,7 @@ struct PlainUnit {
   Vector3 target;
 };
 
-void BM_PlainLoopFrame(benchmark::State& state) {
+void PlainLoopFrame(benchmark::State& state, int crowd) {
   engine::Log::SetPrintLevel(engine::LogLevel::Warning);
   double frameSeconds = 0;
   for (auto _ : state) {
@@ -257,11 +337,11 @@ void BM_PlainLoopFrame(benchmark::State& state) {
     ground.transform().set_position({0, -0.5f, 95});
     ground.AddComponent<engine::BoxCollider>().set_size({60, 1, 220});
     std::vector<PlainUnit> units;
-    for (int i = 0; i < kWalkers + kHunters; ++i) {
-      const bool hunter = i >= kWalkers;
+    for (int i = 0; i < 2 * crowd; ++i) {
+      const bool hunter = i >= crowd;
       engine::GameObject& object = engine::GameObject::Create(hunter ? "Hunter" : "Walker");
       object.set_layer(hunter ? enemyLayer : playerLayer);
-      object.transform().set_position(hunter ? HunterAt(i - kWalkers) : WalkerAt(i));
+      object.transform().set_position(hunter ? HunterAt(i - crowd, crowd) : WalkerAt(i));
       auto& capsule = object.AddComponent<engine::CapsuleCollider>();
       capsule.set_radius(0.3f);
       capsule.set_height(1.1f);
@@ -274,9 +354,7 @@ void BM_PlainLoopFrame(benchmark::State& state) {
     const std::uint32_t groundMask = 1u << groundLayer;
     const std::uint32_t walkerMask = 1u << playerLayer;
     std::vector<engine::Collider*> found;
-    state.ResumeTiming();
-    const auto start = Clock::now();
-    for (int frame = 0; frame < kFrames; ++frame) {
+    auto play = [&] {
       for (PlainUnit& unit : units) {
         const Vector3 at = unit.body->position();
         benchmark::DoNotOptimize(physics->CheckSphere(at + Vector3(0, 0.1f, 0), 0.3f, groundMask));
@@ -291,7 +369,13 @@ void BM_PlainLoopFrame(benchmark::State& state) {
           unit.body->MovePosition(at + toTarget * (std::min(step, distance) / distance));
       }
       world->Step(kFrame);
-    }
+    };
+    for (int frame = 0; frame < kWarmUpFrames; ++frame)
+      play();
+    state.ResumeTiming();
+    const auto start = Clock::now();
+    for (int frame = 0; frame < kFrames; ++frame)
+      play();
     frameSeconds += std::chrono::duration<double>(Clock::now() - start).count();
     state.PauseTiming();
     physics.reset();
@@ -307,10 +391,18 @@ int main(int argc, char** argv) {
   const auto settings = [](benchmark::internal::Benchmark* b) {
     b->Unit(benchmark::kMillisecond)->Iterations(3);
   };
-  return bench::RunWithComparisons(
-      argc, argv,
-      {{"BM_StressLevelFrame", BM_StressLevelFrame, settings},
-       {"BM_PlainLoopFrame", BM_PlainLoopFrame, settings}},
-      {{"stress level, 500 walkers + 500 hunters, whole frame", "BM_StressLevelFrame",
-        "BM_PlainLoopFrame", "ms_per_frame", "ms"}});
+  std::vector<bench::Benchmark> benchmarks;
+  std::vector<bench::Comparison> comparisons;
+  for (const int crowd : kCrowds) {
+    const std::string level = fmt::format("BM_StressLevelFrame/{}", crowd);
+    const std::string plain = fmt::format("BM_PlainLoopFrame/{}", crowd);
+    benchmarks.push_back(
+        {level, [crowd](benchmark::State& state) { StressLevelFrame(state, crowd); }, settings});
+    benchmarks.push_back(
+        {plain, [crowd](benchmark::State& state) { PlainLoopFrame(state, crowd); }, settings});
+    comparisons.emplace_back(
+        fmt::format("stress level, {0} walkers + {0} hunters, whole frame", crowd), level, plain,
+        "ms_per_frame", "ms");
+  }
+  return bench::RunWithComparisons(argc, argv, benchmarks, comparisons);
 }

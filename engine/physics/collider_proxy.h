@@ -5,13 +5,17 @@
 
 #include <cstdint>
 #include <memory>
+#include <vector>
 
+#include "engine/core/components_stamp.h"
 #include "engine/core/ref.h"
 #include "engine/physics/collider.h"
 
 namespace engine {
 
 struct BodyProxy;
+class Behaviour;
+class GameObject;
 
 // What the physics world keeps of a registered collider. It outlives the collider when the
 // collider leaves during contact delivery, until the world is done walking its objects.
@@ -39,6 +43,23 @@ struct ColliderProxy {
   float bounciness = 0;
   PhysicsMaterialCombine frictionCombine = PhysicsMaterialCombine::Average;
   PhysicsMaterialCombine bounceCombine = PhysicsMaterialCombine::Average;
+
+  // The behaviours hearing this collider's contacts (of its object, then of its body's object)
+  // and what they were read from.
+  struct ReceiversKey {
+    ComponentsStamp own;
+    const GameObject* bodyObject = nullptr;
+    ComponentsStamp body;
+    bool operator==(const ReceiversKey&) const = default;
+  };
+  std::vector<Ref<Behaviour>> receivers;
+  // Where the query grid filed this collider: its object's box when the grid was built, grown by
+  // the grid's margin. The grid is right while the object's box stays inside.
+  btVector3 filedMin{0, 0, 0};
+  btVector3 filedMax{0, 0, 0};
+  bool filed = false;
+  ReceiversKey receiversKey;
+  bool receiversRead = false;
 
   btTransform WorldTransform() const;
   // The pose of the shape given its body's pose.

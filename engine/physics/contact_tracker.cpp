@@ -13,6 +13,7 @@ namespace engine {
 
 using physics_detail::FromBt;
 
+namespace contact_tracker_detail {
 namespace {
 ColliderProxy* ProxyOf(const btCollisionObject& object, int childIndex) {
   if (object.getUserIndex() == ColliderProxy::kColliderObject)
@@ -23,27 +24,54 @@ ColliderProxy* ProxyOf(const btCollisionObject& object, int childIndex) {
   return body->solids[static_cast<std::size_t>(childIndex)];
 }
 
-std::vector<Ref<Behaviour>> ReceiversOf(const ColliderProxy& proxy) {
-  std::vector<Ref<Behaviour>> receivers;
-  auto collect = [&receivers](const GameObject& object) {
-    for (std::size_t i = 0; i < object.componentCount(); ++i) {
-      if (auto* behaviour = dynamic_cast<Behaviour*>(&object.componentAt(i)))
-        receivers.emplace_back(behaviour);
-    }
-  };
+// The behaviours of the collider's object, then of its body's object when that is another one;
+// read again only when a component joined or left one of them.
+const std::vector<Ref<Behaviour>>& ReceiversOf(ColliderProxy& proxy) {
   const GameObject& own = proxy.collider->gameObject();
-  collect(own);
+  const GameObject* bodyObject = nullptr;
   if (proxy.body != nullptr && proxy.body->rigidbody != nullptr &&
       &proxy.body->rigidbody->gameObject() != &own)
-    collect(proxy.body->rigidbody->gameObject());
-  return receivers;
+    bodyObject = &proxy.body->rigidbody->gameObject();
+  const ColliderProxy::ReceiversKey key{
+      ComponentsStamp::Of(own), bodyObject,
+      bodyObject != nullptr ? ComponentsStamp::Of(*bodyObject) : ComponentsStamp{}};
+  if (proxy.receiversRead && key == proxy.receiversKey) return proxy.receivers;
+  proxy.receivers.clear();
+  auto collect = [&proxy](const GameObject& object) {
+    for (std::size_t i = 0; i < object.componentCount(); ++i) {
+      if (auto* behaviour = dynamic_cast<Behaviour*>(&object.componentAt(i)))
+        proxy.receivers.emplace_back(behaviour);
+    }
+  };
+  collect(own);
+  if (bodyObject != nullptr) collect(*bodyObject);
+  proxy.receiversKey = key;
+  proxy.receiversRead = true;
+  return proxy.receivers;
+}
+
+bool AnyListening(const std::vector<Ref<Behaviour>>& receivers) {
+  for (const Ref<Behaviour>& ref : receivers) {
+    const Behaviour* behaviour = ref.get();
+    if (behaviour != nullptr && behaviour->isActiveAndEnabled()) return true;
+  }
+  return false;
 }
 }  // namespace
+}  // namespace contact_tracker_detail
+
+using contact_tracker_detail::AnyListening;
+using contact_tracker_detail::ProxyOf;
+using contact_tracker_detail::ReceiversOf;
 
 void ContactTracker::ReadManifolds(btDispatcher& dispatcher, std::uint64_t step) {
   const int count = dispatcher.getNumManifolds();
   for (int m = 0; m < count; ++m) {
     const btPersistentManifold* manifold = dispatcher.getManifoldByIndexInternal(m);
+    // The points of a manifold mostly share their pair: look it up once for them.
+    const ColliderProxy* lastFirst = nullptr;
+    const ColliderProxy* lastSecond = nullptr;
+    Pair* last = nullptr;
     for (int p = 0; p < manifold->getNumContacts(); ++p) {
       const btManifoldPoint& point = manifold->getContactPoint(p);
       if (point.getDistance() > 0) continue;
@@ -53,7 +81,12 @@ void ContactTracker::ReadManifolds(btDispatcher& dispatcher, std::uint64_t step)
       if (first->collider == nullptr || second->collider == nullptr) continue;
       const bool swapped = second->id < first->id;
       if (swapped) std::swap(first, second);
-      Pair& pair = pairs_[Key(first->id, second->id)];
+      if (last == nullptr || first != lastFirst || second != lastSecond) {
+        last = &PairFor(Key(first->id, second->id));
+        lastFirst = first;
+        lastSecond = second;
+      }
+      Pair& pair = *last;
       if (pair.a == nullptr) {
         pair.a = first;
         pair.b = second;
@@ -72,29 +105,79 @@ void ContactTracker::ReadManifolds(btDispatcher& dispatcher, std::uint64_t step)
   }
 }
 
+ContactTracker::Pair& ContactTracker::PairFor(const Key& key) {
+  const auto at = pairs_.lower_bound(key);
+  if (at != pairs_.end() && at->first == key) return at->second;
+  if (spareNodes_.empty()) MakeRoomFor(pairs_.size() / kPairsPerCollider + 1);
+  Pairs::node_type node = std::move(spareNodes_.back());
+  spareNodes_.pop_back();
+  node.key() = key;
+  Pair& pair = node.mapped();
+  pair.a = pair.b = nullptr;
+  pair.trigger = pair.entered = false;
+  pair.seenStep = 0;
+  pair.points.clear();
+  return pairs_.insert(at, std::move(node))->second;
+}
+
+void ContactTracker::MakeRoomFor(std::size_t colliders) {
+  const std::size_t wanted = colliders * kPairsPerCollider;
+  const std::size_t held = pairs_.size() + spareNodes_.size();
+  if (held > wanted + kPairsPerCollider) {
+    spareNodes_.resize(spareNodes_.size() - std::min(spareNodes_.size(), held - wanted));
+    return;
+  }
+  // Nodes come only from a map: made in a scratch one, taken out at once.
+  Pairs made;
+  for (std::size_t i = held; i < wanted; ++i) {
+    Pair& pair = made.try_emplace(Key(0, i)).first->second;
+    // Room for a manifold's points; the node keeps it when it is lent on.
+    pair.points.reserve(MANIFOLD_CACHE_SIZE);
+  }
+  while (!made.empty())
+    spareNodes_.push_back(made.extract(made.begin()));
+}
+
+ContactTracker::Pairs::iterator ContactTracker::Recycle(Pairs::iterator at) {
+  const auto next = std::next(at);
+  spareNodes_.push_back(pairs_.extract(at));
+  return next;
+}
+
+bool ContactTracker::Heard(const Pair& pair) {
+  return !ReceiversOf(*pair.a).empty() || !ReceiversOf(*pair.b).empty();
+}
+
 void ContactTracker::Deliver(std::uint64_t step) {
-  std::vector<Event> events;
+  eventCount_ = 0;
+  eventPoints_.clear();
+  auto add = [this](Phase phase, const Pair& pair) {
+    if (!Heard(pair)) return;
+    if (eventCount_ == events_.size()) events_.emplace_back();
+    Fill(events_[eventCount_++], phase, pair);
+  };
   for (auto it = pairs_.begin(); it != pairs_.end();) {
     Pair& pair = it->second;
     if (pair.seenStep == step) {
-      events.push_back(MakeEvent(pair.entered ? Phase::Stay : Phase::Enter, pair));
+      add(pair.entered ? Phase::Stay : Phase::Enter, pair);
       pair.entered = true;
       ++it;
     } else {
-      if (pair.entered) events.push_back(MakeEvent(Phase::Exit, pair));
-      it = pairs_.erase(it);
+      if (pair.entered) add(Phase::Exit, pair);
+      it = Recycle(it);
     }
   }
-  for (const Event& event : events)
-    Send(event);
+  for (std::size_t i = 0; i < eventCount_; ++i)
+    Send(events_[i]);
 }
 
 void ContactTracker::Forget(const ColliderProxy& proxy) {
+  // Rare, and may happen inside a callback of Deliver: its own events.
   std::vector<Event> events;
   for (auto it = pairs_.begin(); it != pairs_.end();) {
     if (it->second.a == &proxy || it->second.b == &proxy) {
-      if (it->second.entered) events.push_back(MakeEvent(Phase::Exit, it->second));
-      it = pairs_.erase(it);
+      if (it->second.entered) Fill(events.emplace_back(), Phase::Exit, it->second);
+      it = Recycle(it);
     } else {
       ++it;
     }
@@ -103,9 +186,18 @@ void ContactTracker::Forget(const ColliderProxy& proxy) {
     Send(event);
 }
 
-ContactTracker::Event ContactTracker::MakeEvent(Phase phase, const Pair& pair) {
-  Event event{phase, pair, {}, {}, {}, {}};
-  if (phase == Phase::Exit) event.pair.points.clear();
+void ContactTracker::Fill(Event& event, Phase phase, const Pair& pair) {
+  event.phase = phase;
+  event.a = pair.a;
+  event.b = pair.b;
+  event.trigger = pair.trigger;
+  event.firstPoint = eventPoints_.size();
+  event.pointCount = phase == Phase::Exit ? 0 : pair.points.size();
+  eventPoints_.insert(eventPoints_.end(), pair.points.begin(),
+                      pair.points.begin() + static_cast<std::ptrdiff_t>(event.pointCount));
+  event.bodyA = nullptr;
+  event.bodyB = nullptr;
+  event.velocityA = event.velocityB = Vector3(0, 0, 0);
   if (BodyProxy* body = pair.a->body) {
     event.bodyA = body->rigidbody;
     event.velocityA = FromBt(body->velocityBeforeStep);
@@ -114,25 +206,26 @@ ContactTracker::Event ContactTracker::MakeEvent(Phase phase, const Pair& pair) {
     event.bodyB = body->rigidbody;
     event.velocityB = FromBt(body->velocityBeforeStep);
   }
-  return event;
 }
 
 void ContactTracker::Send(const Event& event) {
-  SendTo(*event.pair.a, *event.pair.b, event, true);
-  SendTo(*event.pair.b, *event.pair.a, event, false);
+  SendTo(*event.a, *event.b, event, true);
+  SendTo(*event.b, *event.a, event, false);
 }
 
 void ContactTracker::SendTo(ColliderProxy& receiver, ColliderProxy& other, const Event& event,
                             bool receiverIsA) {
   // Either side may have left during an earlier callback; it has had its exit then.
   if (receiver.collider == nullptr || other.collider == nullptr) return;
-  const std::vector<Ref<Behaviour>> receivers = ReceiversOf(receiver);
-  if (event.pair.trigger) {
+  // The list may be read again inside a callback (a component added): walk it by index.
+  const std::vector<Ref<Behaviour>>& receivers = ReceiversOf(receiver);
+  if (!AnyListening(receivers)) return;
+  if (event.trigger) {
     const char* name = event.phase == Phase::Enter  ? "OnTriggerEnter"
                        : event.phase == Phase::Stay ? "OnTriggerStay"
                                                     : "OnTriggerExit";
-    for (const Ref<Behaviour>& ref : receivers) {
-      Behaviour* behaviour = ref.get();
+    for (std::size_t i = 0; i < receivers.size(); ++i) {
+      Behaviour* behaviour = receivers[i].get();
       if (behaviour == nullptr || !behaviour->isActiveAndEnabled() || other.collider == nullptr)
         continue;
       Collider& otherCollider = *other.collider;
@@ -147,12 +240,14 @@ void ContactTracker::SendTo(ColliderProxy& receiver, ColliderProxy& other, const
     }
     return;
   }
-  Collision collision;
+  if (sendDepth_ == collisions_.size()) collisions_.emplace_back();
+  Collision& collision = collisions_[sendDepth_++];
   collision.collider = other.ref;
   collision.rigidbody = receiverIsA ? event.bodyB : event.bodyA;
   collision.relativeVelocity =
       receiverIsA ? event.velocityB - event.velocityA : event.velocityA - event.velocityB;
-  collision.contacts = event.pair.points;
+  const auto first = eventPoints_.begin() + static_cast<std::ptrdiff_t>(event.firstPoint);
+  collision.contacts.assign(first, first + static_cast<std::ptrdiff_t>(event.pointCount));
   if (!receiverIsA) {
     for (ContactPoint& point : collision.contacts)
       point.normal = -point.normal;
@@ -160,8 +255,8 @@ void ContactTracker::SendTo(ColliderProxy& receiver, ColliderProxy& other, const
   const char* name = event.phase == Phase::Enter  ? "OnCollisionEnter"
                      : event.phase == Phase::Stay ? "OnCollisionStay"
                                                   : "OnCollisionExit";
-  for (const Ref<Behaviour>& ref : receivers) {
-    Behaviour* behaviour = ref.get();
+  for (std::size_t i = 0; i < receivers.size(); ++i) {
+    Behaviour* behaviour = receivers[i].get();
     if (behaviour == nullptr || !behaviour->isActiveAndEnabled() || other.collider == nullptr)
       continue;
     GuardedCall(*behaviour, name, [&] {
@@ -173,6 +268,7 @@ void ContactTracker::SendTo(ColliderProxy& receiver, ColliderProxy& other, const
         behaviour->OnCollisionExit(collision);
     });
   }
+  --sendDepth_;
 }
 
 }  // namespace engine

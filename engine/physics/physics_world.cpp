@@ -13,6 +13,7 @@
 #include "engine/physics/finite_guard.h"
 #include "engine/physics/joint.h"
 #include "engine/physics/material_combiner.h"
+#include "engine/physics/query_grid.h"
 #include "engine/physics/ray_candidate.h"
 
 namespace engine {
@@ -34,7 +35,8 @@ PhysicsWorld::PhysicsWorld(World& world) : PhysicsWorld(world, Options()) {}
 PhysicsWorld::PhysicsWorld(World& world, Options options)
     : world_(world),
       bullet_(std::make_unique<BulletParts>()),
-      contacts_(std::make_unique<ContactTracker>()) {
+      contacts_(std::make_unique<ContactTracker>()),
+      grid_(std::make_unique<QueryGrid>()) {
   bullet_->broadphase.getOverlappingPairCache()->setOverlapFilterCallback(&bullet_->pairFilter);
   bullet_->dynamics.setInternalTickCallback(&PhysicsWorld::OnTick, this);
   InstallMaterialCombiner();
@@ -150,6 +152,7 @@ void PhysicsWorld::Add(Collider& collider) {
   collider.proxy_ = &proxy;
   colliders_[&collider] = std::move(owned);
   colliderOrder_.push_back(&proxy);
+  contacts_->MakeRoomFor(colliderOrder_.size());
   Attach(proxy, BodyFor(collider));
   structureDirty_ = true;
 }
@@ -165,6 +168,7 @@ void PhysicsWorld::Remove(Collider& collider) {
   std::unique_ptr<ColliderProxy> owned = std::move(found->second);
   colliders_.erase(found);
   EraseValue(colliderOrder_, owned.get());
+  contacts_->MakeRoomFor(colliderOrder_.size());
   collider.proxy_ = nullptr;
   owned->collider = nullptr;
   structureDirty_ = true;
@@ -237,13 +241,42 @@ void PhysicsWorld::Detach(ColliderProxy& proxy) {
 }
 
 void PhysicsWorld::AddObject(btCollisionObject& object, int layer) {
+  gridStale_ = true;
   const int group = static_cast<int>(1u << layer);
   const int mask = static_cast<int>(LayerMask::settings().collides[layer]);
   bullet_->dynamics.addCollisionObject(&object, group, mask);
 }
 
 void PhysicsWorld::RemoveObject(btCollisionObject& object) {
+  gridStale_ = true;
   bullet_->dynamics.removeCollisionObject(&object);
+}
+
+void PhysicsWorld::UpdateAabb(btCollisionObject& object) {
+  bullet_->dynamics.updateSingleAabb(&object);
+  CheckFiled(object);
+}
+
+void PhysicsWorld::CheckFiled(const btCollisionObject& object) {
+  if (gridStale_) return;
+  const btBroadphaseProxy* box = object.getBroadphaseHandle();
+  auto inside = [box](const ColliderProxy& proxy) {
+    return box != nullptr && proxy.filed && proxy.filedMin.x() <= box->m_aabbMin.x() &&
+           proxy.filedMin.y() <= box->m_aabbMin.y() && proxy.filedMin.z() <= box->m_aabbMin.z() &&
+           box->m_aabbMax.x() <= proxy.filedMax.x() && box->m_aabbMax.y() <= proxy.filedMax.y() &&
+           box->m_aabbMax.z() <= proxy.filedMax.z();
+  };
+  if (object.getUserIndex() == ColliderProxy::kColliderObject) {
+    gridStale_ = !inside(*static_cast<const ColliderProxy*>(object.getUserPointer()));
+    return;
+  }
+  for (const ColliderProxy* solid :
+       static_cast<const BodyProxy*>(object.getUserPointer())->solids) {
+    if (!inside(*solid)) {
+      gridStale_ = true;
+      return;
+    }
+  }
 }
 
 // ---- bodies
@@ -254,7 +287,9 @@ void PhysicsWorld::Add(Rigidbody& rigidbody) {
   BodyProxy& body = *owned;
   body.rigidbody = &rigidbody;
   body.ref = &rigidbody;
-  body.compound = std::make_unique<btCompoundShape>();
+  // No tree of children: bodies have one collider or a few, and Bullet then pairs the children
+  // directly instead of matching two trees and caching their pairs.
+  body.compound = std::make_unique<btCompoundShape>(false);
   btRigidBody::btRigidBodyConstructionInfo info(rigidbody.mass(), nullptr, body.compound.get());
   body.body = std::make_unique<btRigidBody>(info);
   body.body->setUserPointer(&body);
@@ -333,12 +368,14 @@ void PhysicsWorld::RebuildCompound(BodyProxy& body) {
     proxy.childIndex = static_cast<int>(i);
   }
   compound.recalculateLocalAabb();
+  gridStale_ = true;
   if (body.rigidbody == nullptr) return;  // leaving
   ApplyBodySettings(body);
-  if (body.inWorld) bullet_->dynamics.updateSingleAabb(body.body.get());
+  if (body.inWorld) UpdateAabb(*body.body);
 }
 
 void PhysicsWorld::ReAddBody(BodyProxy& body) {
+  gridStale_ = true;
   if (body.inWorld) bullet_->dynamics.removeRigidBody(body.body.get());
   ApplyBodySettings(body);
   const int layer = body.layer = body.rigidbody->gameObject().layer();

@@ -13,7 +13,6 @@
 #include "engine/physics/raycast_hit.h"
 
 class btCollisionObject;
-struct btDbvtNode;
 class btDiscreteDynamicsWorld;
 class btDynamicsWorld;
 class btTransform;
@@ -26,6 +25,7 @@ class Collider;
 class Rigidbody;
 class Joint;
 class ContactTracker;
+class QueryGrid;
 struct ColliderProxy;
 struct BodyProxy;
 struct BulletParts;
@@ -126,6 +126,8 @@ class PhysicsWorld {
   void Attach(ColliderProxy& proxy, BodyProxy* body);
   void Detach(ColliderProxy& proxy);
   void AddObject(btCollisionObject& object, int layer);
+  // Bullet's updateSingleAabb, and the query grid told when the box left where it was filed.
+  void UpdateAabb(btCollisionObject& object);
   void RemoveObject(btCollisionObject& object);
   void RebuildShape(ColliderProxy& proxy);
   void RebuildCompound(BodyProxy& body);
@@ -152,7 +154,11 @@ class PhysicsWorld {
   bool Accepts(const ColliderProxy& proxy, std::uint32_t layerMask,
                QueryTriggerInteraction triggers) const;
   template <typename Visit>
-  void ForEachCandidate(const btVector3& min, const btVector3& max, Visit&& visit);
+  void ForEachCandidate(const btVector3& min, const btVector3& max, std::uint32_t layerMask,
+                        Visit&& visit);
+  void RebuildGrid();
+  // Marks the grid stale when a box of `object` left where the grid filed it.
+  void CheckFiled(const btCollisionObject& object);
   void CastRay(const Vector3& origin, const Vector3& direction, float maxDistance,
                std::uint32_t layerMask, QueryTriggerInteraction triggers, bool all,
                std::vector<RaycastHit>& hits);
@@ -160,6 +166,8 @@ class PhysicsWorld {
   World& world_;
   std::unique_ptr<BulletParts> bullet_;
   std::unique_ptr<ContactTracker> contacts_;
+  std::unique_ptr<QueryGrid> grid_;
+  bool gridStale_ = true;
   std::unordered_map<const Collider*, std::unique_ptr<ColliderProxy>> colliders_;
   std::vector<ColliderProxy*> colliderOrder_;  // registration order, for deterministic walks
   std::unordered_map<const Rigidbody*, std::unique_ptr<BodyProxy>> bodies_;
@@ -175,7 +183,6 @@ class PhysicsWorld {
   int stageCallback_ = 0;
   PhysicsWorld* previous_ = nullptr;
   std::vector<ColliderProxy*> scratch_;
-  std::vector<const btDbvtNode*> nodeStack_;
   std::vector<RayCandidate> rayScratch_;
   std::vector<RaycastHit> hitScratch_;
 };

@@ -9,6 +9,7 @@
 #include "engine/physics/bullet_parts.h"
 #include "engine/physics/collider_proxy.h"
 #include "engine/physics/physics_world.h"
+#include "engine/physics/query_grid.h"
 #include "engine/physics/ray_candidate.h"
 #include "engine/physics/shape_tests.h"
 
@@ -55,37 +56,41 @@ bool PhysicsWorld::Accepts(const ColliderProxy& proxy, std::uint32_t layerMask,
          (triggers == QueryTriggerInteraction::UseGlobal && queriesHitTriggers);
 }
 
-// Calls visit(proxy, pose) for each collider whose object's box meets [min, max]. It walks the
-// broadphase trees itself: Bullet's aabbTest allocates a stack on every call.
-template <typename Visit>
-void PhysicsWorld::ForEachCandidate(const btVector3& min, const btVector3& max, Visit&& visit) {
-  const btDbvtVolume box = btDbvtVolume::FromMM(min, max);
-  std::vector<const btDbvtNode*>& stack = nodeStack_;
-  for (const btDbvt& tree : bullet_->broadphase.m_sets) {
-    if (tree.m_root == nullptr) continue;
-    stack.clear();
-    stack.push_back(tree.m_root);
-    while (!stack.empty()) {
-      const btDbvtNode* node = stack.back();
-      stack.pop_back();
-      if (!Intersect(node->volume, box)) continue;
-      if (node->isinternal()) {
-        stack.push_back(node->childs[0]);
-        stack.push_back(node->childs[1]);
-        continue;
-      }
-      const auto* object = static_cast<const btCollisionObject*>(
-          static_cast<const btBroadphaseProxy*>(node->data)->m_clientObject);
-      if (object->getUserIndex() == ColliderProxy::kColliderObject) {
-        visit(*static_cast<ColliderProxy*>(object->getUserPointer()), object->getWorldTransform());
-      } else {
-        const auto& body = *static_cast<const BodyProxy*>(object->getUserPointer());
-        const btTransform& pose = object->getWorldTransform();
-        for (ColliderProxy* solid : body.solids)
-          visit(*solid, solid->PoseFrom(pose));
-      }
-    }
+void PhysicsWorld::RebuildGrid() {
+  grid_->Clear();
+  for (ColliderProxy* proxy : colliderOrder_) {
+    proxy->filed = false;
+    btCollisionObject* owner = proxy->object ? proxy->object.get()
+                               : proxy->body != nullptr && proxy->body->inWorld
+                                   ? proxy->body->body.get()
+                                   : nullptr;
+    if (owner == nullptr || owner->getBroadphaseHandle() == nullptr) continue;
+    const btBroadphaseProxy& box = *owner->getBroadphaseHandle();
+    const btVector3 margin(QueryGrid::kMargin, QueryGrid::kMargin, QueryGrid::kMargin);
+    proxy->filedMin = box.m_aabbMin - margin;
+    proxy->filedMax = box.m_aabbMax + margin;
+    proxy->filed = true;
+    grid_->Add(*proxy, proxy->layer, proxy->filedMin, proxy->filedMax);
   }
+  grid_->Finish();
+  gridStale_ = false;
+}
+
+// Calls visit(proxy, pose) for each collider of a layer of `layerMask` whose object's box meets
+// [min, max], the same colliders Bullet's broadphase would give, found through the grid.
+template <typename Visit>
+void PhysicsWorld::ForEachCandidate(const btVector3& min, const btVector3& max,
+                                    std::uint32_t layerMask, Visit&& visit) {
+  if (gridStale_) RebuildGrid();
+  grid_->ForEach(layerMask, min, max, [&](ColliderProxy& proxy) {
+    const btCollisionObject& owner = proxy.object ? *proxy.object : *proxy.body->body;
+    const btBroadphaseProxy& box = *owner.getBroadphaseHandle();
+    if (box.m_aabbMin.x() > max.x() || box.m_aabbMax.x() < min.x() || box.m_aabbMin.y() > max.y() ||
+        box.m_aabbMax.y() < min.y() || box.m_aabbMin.z() > max.z() || box.m_aabbMax.z() < min.z())
+      return;
+    const btTransform& pose = owner.getWorldTransform();
+    visit(proxy, proxy.object ? pose : proxy.PoseFrom(pose));
+  });
 }
 
 void PhysicsWorld::OverlapSphere(const Vector3& centre, float radius,
@@ -97,11 +102,12 @@ void PhysicsWorld::OverlapSphere(const Vector3& centre, float radius,
   const btVector3 c = ToBt(centre);
   const btVector3 extent(radius, radius, radius);
   scratch_.clear();
-  ForEachCandidate(c - extent, c + extent, [&](ColliderProxy& proxy, const btTransform& pose) {
-    if (Accepts(proxy, layerMask, triggers) &&
-        shape_tests::SphereOverlaps(*proxy.shape, pose, c, radius))
-      scratch_.push_back(&proxy);
-  });
+  ForEachCandidate(c - extent, c + extent, layerMask,
+                   [&](ColliderProxy& proxy, const btTransform& pose) {
+                     if (Accepts(proxy, layerMask, triggers) &&
+                         shape_tests::SphereOverlaps(*proxy.shape, pose, c, radius))
+                       scratch_.push_back(&proxy);
+                   });
   std::sort(scratch_.begin(), scratch_.end(), ByIdOrder);
   for (ColliderProxy* proxy : scratch_)
     results.push_back(proxy->collider);
@@ -122,10 +128,11 @@ bool PhysicsWorld::CheckSphere(const Vector3& centre, float radius, std::uint32_
   const btVector3 c = ToBt(centre);
   const btVector3 extent(radius, radius, radius);
   bool found = false;
-  ForEachCandidate(c - extent, c + extent, [&](ColliderProxy& proxy, const btTransform& pose) {
-    found = found || (Accepts(proxy, layerMask, triggers) &&
-                      shape_tests::SphereOverlaps(*proxy.shape, pose, c, radius));
-  });
+  ForEachCandidate(c - extent, c + extent, layerMask,
+                   [&](ColliderProxy& proxy, const btTransform& pose) {
+                     found = found || (Accepts(proxy, layerMask, triggers) &&
+                                       shape_tests::SphereOverlaps(*proxy.shape, pose, c, radius));
+                   });
   return found;
 }
 
@@ -145,7 +152,7 @@ std::vector<Collider*> PhysicsWorld::OverlapBox(const Vector3& centre, const Vec
   btVector3 min, max;
   box.getAabb(pose, min, max);
   scratch_.clear();
-  ForEachCandidate(min, max, [&](ColliderProxy& proxy, const btTransform& shapePose) {
+  ForEachCandidate(min, max, layerMask, [&](ColliderProxy& proxy, const btTransform& shapePose) {
     if (Accepts(proxy, layerMask, triggers) &&
         shape_tests::ConvexOverlaps(*proxy.shape, shapePose, box, pose))
       scratch_.push_back(&proxy);

@@ -52,6 +52,9 @@ void PhysicsWorld::Simulate(float seconds) {
   PrepareBodies(seconds);
   ++step_;
   bullet_->dynamics.stepSimulation(seconds, 0);
+  // The step moved the boxes of whatever moves.
+  for (BodyProxy* body : bodyOrder_)
+    CheckFiled(*body->body);
   WriteBack();
   Delivering([&] { contacts_->Deliver(step_); });
 }
@@ -85,7 +88,7 @@ void PhysicsWorld::SyncBody(BodyProxy& body) {
     rb.activate(true);
   }
   body.lastGoodPose = pose;
-  bullet_->dynamics.updateSingleAabb(&rb);
+  UpdateAabb(rb);
   FollowBody(body);
 }
 
@@ -115,7 +118,7 @@ void PhysicsWorld::SyncCollider(ColliderProxy& proxy) {
   if (body == nullptr) {
     if (SamePose(frame, proxy.object->getWorldTransform())) return;
     proxy.object->setWorldTransform(frame);
-    bullet_->dynamics.updateSingleAabb(proxy.object.get());
+    UpdateAabb(*proxy.object);
     return;
   }
   const btTransform local = body->body->getWorldTransform().inverse() * frame;
@@ -123,10 +126,10 @@ void PhysicsWorld::SyncCollider(ColliderProxy& proxy) {
   proxy.SetLocalInBody(local);
   if (proxy.object) {
     proxy.object->setWorldTransform(frame);
-    bullet_->dynamics.updateSingleAabb(proxy.object.get());
+    UpdateAabb(*proxy.object);
   } else {
     body->compound->updateChildTransform(proxy.childIndex, local);
-    if (body->inWorld) bullet_->dynamics.updateSingleAabb(body->body.get());
+    if (body->inWorld) UpdateAabb(*body->body);
   }
 }
 
@@ -134,7 +137,7 @@ void PhysicsWorld::FollowBody(BodyProxy& body) {
   const btTransform& pose = body.body->getWorldTransform();
   for (ColliderProxy* proxy : body.triggers) {
     proxy->object->setWorldTransform(proxy->PoseFrom(pose));
-    bullet_->dynamics.updateSingleAabb(proxy->object.get());
+    UpdateAabb(*proxy->object);
   }
 }
 
@@ -183,7 +186,7 @@ void PhysicsWorld::WriteBack() {
       rb.setLinearVelocity(btVector3(0, 0, 0));
       rb.setAngularVelocity(btVector3(0, 0, 0));
       rb.clearForces();
-      bullet_->dynamics.updateSingleAabb(&rb);
+      UpdateAabb(rb);
     }
     body->lastGoodPose = pose;
     Transform& transform = body->rigidbody->transform();

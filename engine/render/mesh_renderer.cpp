@@ -15,9 +15,28 @@ const Mesh* MeshRenderer::mesh() const {
 }
 
 Bounds MeshRenderer::bounds() const {
-  const Mesh* drawn = mesh();
-  if (drawn == nullptr) return Bounds(transform().position(), Vector3(0));
-  return TransformBounds(drawn->bounds(), transform().localToWorldMatrix());
+  const ComponentsStamp components = ComponentsStamp::Of(gameObject());
+  if (!cache_.read || components != cache_.components) {
+    cache_.filter = GetComponent<MeshFilter>();
+    cache_.components = components;
+    cache_.read = true;
+    cache_.mesh = nullptr;
+    cache_.pose = ~std::uint64_t{0};
+  }
+  const Mesh* drawn = cache_.filter != nullptr ? cache_.filter->sharedMesh().get() : nullptr;
+  const std::uint64_t pose = transform().poseVersion();
+  if (drawn == cache_.mesh && pose == cache_.pose &&
+      (drawn == nullptr || drawn->bounds() == cache_.meshBounds))
+    return cache_.world;
+  cache_.mesh = drawn;
+  cache_.pose = pose;
+  if (drawn == nullptr) {
+    cache_.world = Bounds(transform().position(), Vector3(0));
+  } else {
+    cache_.meshBounds = drawn->bounds();
+    cache_.world = TransformBounds(cache_.meshBounds, transform().localToWorldMatrix());
+  }
+  return cache_.world;
 }
 
 Bounds TransformBounds(const Bounds& local, const Matrix4x4& m) {

@@ -35,19 +35,24 @@ bool RenderWorld::HasCurrent() {
 }
 
 void RenderWorld::UpdateVisibility() {
-  std::vector<Frustum> views;
+  views_.clear();
   for (const Camera* camera : Camera::allCameras())
-    views.emplace_back(camera->viewProjectionMatrix());
+    views_.emplace_back(camera->viewProjectionMatrix());
   // A callback may disable or destroy renderers: walk handles, not pointers.
-  std::vector<Ref<Renderer>> renderers;
+  renderers_.clear();
   for (Renderer* renderer : RenderRegistry::renderers().Live())
-    renderers.emplace_back(renderer);
-  for (const Ref<Renderer>& ref : renderers) {
+    renderers_.emplace_back(renderer);
+  for (const Ref<Renderer>& ref : renderers_) {
     Renderer* renderer = ref.get();
     if (renderer == nullptr || !renderer->isActiveAndEnabled()) continue;
+    // With no camera nothing is seen, whatever the box.
+    if (views_.empty()) {
+      renderer->SetVisible(false);
+      continue;
+    }
     const Bounds bounds = renderer->bounds();
     bool seen = false;
-    for (const Frustum& view : views) {
+    for (const Frustum& view : views_) {
       if (view.Intersects(bounds)) {
         seen = true;
         break;

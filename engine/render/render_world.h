@@ -1,7 +1,13 @@
 #pragma once
 
+#include <vector>
+
+#include "engine/core/ref.h"
+#include "engine/render/frustum.h"
+
 namespace engine {
 
+class Renderer;
 class World;
 
 // The render module's per-world system, made after the World in every run, headless or not.
@@ -24,6 +30,9 @@ class RenderWorld {
   World& world_;
   int stageCallback_ = 0;
   RenderWorld* previous_ = nullptr;
+  // Kept from pass to pass so that a pass allocates nothing.
+  std::vector<Frustum> views_;
+  std::vector<Ref<Renderer>> renderers_;
 };
 
 }  // namespace engine

@@ -120,5 +120,64 @@ TEST_F(CollisionTest, BouncinessOfTheMaterialsDecidesTheRebound) {
   EXPECT_GT(highestLively, 1.5f);
 }
 
+// A ball resting on the ground, then a change of who listens on either side, then more steps:
+// what the change should be heard by.
+struct ListenerChange {
+  const char* name;
+  void (*change)(GameObject& ball, GameObject& ground);
+  const char* heard;   // a callback that must come after the change
+  const char* silent;  // one that must not
+};
+
+class ListenerChangeTest : public PhysicsTest,
+                           public ::testing::WithParamInterface<ListenerChange> {};
+
+TEST_P(ListenerChangeTest, ContactsReachTheBehavioursTheObjectsHaveNow) {
+  const ListenerChange& c = GetParam();
+  GameObject& ground = Ground();
+  GameObject& holder = world.CreateGameObject("Holder");
+  holder.transform().set_position(Vector3(0, 2, 0));
+  AddBody(holder, Motion::Dynamic);
+  GameObject& ball = world.CreateGameObject("Ball", &holder.transform());
+  ball.AddComponent<SphereCollider>().set_radius(0.5f);
+  ball.AddComponent<ContactLog>();
+  Step(60);
+  ASSERT_GT(CountOf(events, "Ball.OnCollisionStay(Ground)"), 0) << "the ball is not resting";
+  c.change(ball, ground);
+  events.clear();
+  Step(5);
+  if (c.heard != nullptr) {
+    EXPECT_GT(CountOf(events, c.heard), 0) << c.heard;
+  }
+  if (c.silent != nullptr) {
+    EXPECT_EQ(CountOf(events, c.silent), 0) << c.silent;
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Changes, ListenerChangeTest,
+    ::testing::Values(
+        ListenerChange{"AListenerJoinsTheGroundThatHadNone",
+                       [](GameObject&, GameObject& ground) { ground.AddComponent<ContactLog>(); },
+                       "Ground.OnCollisionStay(Ball)", nullptr},
+        // The same number of components as before: the list still changed.
+        ListenerChange{"TheBallsListenerIsReplaced",
+                       [](GameObject& ball, GameObject&) {
+                         DestroyImmediate(ball.GetComponent<ContactLog>());
+                         ball.AddComponent<ContactLog>();
+                       },
+                       "Ball.OnCollisionStay(Ground)", nullptr},
+        ListenerChange{"TheBallsListenerLeaves",
+                       [](GameObject& ball, GameObject&) {
+                         DestroyImmediate(ball.GetComponent<ContactLog>());
+                       },
+                       nullptr, "Ball.OnCollisionStay(Ground)"},
+        ListenerChange{"AListenerJoinsTheBodyAboveTheCollider",
+                       [](GameObject& ball, GameObject&) {
+                         ball.transform().parent()->gameObject().AddComponent<ContactLog>();
+                       },
+                       "Holder.OnCollisionStay(Ground)", nullptr}),
+    [](const auto& testInfo) { return std::string(testInfo.param.name); });
+
 }  // namespace
 }  // namespace engine::test

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <string>
 
 #include "engine/physics/capsule_collider.h"
 #include "engine/physics/mesh_collider.h"
@@ -212,6 +214,56 @@ TEST_F(QueryTest, TheFacadeActsOnTheCurrentWorld) {
   EXPECT_TRUE(Physics::Raycast(Vector3(0), Vector3(0, 0, 1)));
   Physics::set_gravity(Vector3(0, -1, 0));
   EXPECT_EQ(physics.gravity(), Vector3(0, -1, 0));
+}
+
+// A crowd on four layers falling, moved by code and changing layer between queries: every
+// overlap query must give what testing each collider on its own gives (a collider meets the
+// sphere when its closest point to the centre is within the radius), however far things went
+// since the previous query.
+TEST_F(QueryTest, OverlapsFollowACrowdThatMovesAndChangesLayers) {
+  Ground(60);
+  std::vector<GameObject*> crowd;
+  for (int i = 0; i < 120; ++i) {
+    const Vector3 at(static_cast<float>(i % 12) * 2.5f - 15, 1 + static_cast<float>(i % 3),
+                     static_cast<float>(i / 12) * 2.5f - 12);
+    GameObject& ball = Ball("Ball" + std::to_string(i), at, 0.5f,
+                            i % 5 == 0 ? Motion::Kinematic : Motion::Dynamic);
+    ball.set_layer(i % 4);
+    crowd.push_back(&ball);
+  }
+  auto expected = [&](const Vector3& centre, float radius, std::uint32_t mask) {
+    std::vector<std::string> names;
+    for (GameObject* ball : crowd) {
+      Collider& collider = *ball->GetComponent<Collider>();
+      if ((mask >> ball->layer() & 1u) == 0) continue;
+      if (Distance(physics.ClosestPoint(centre, collider), centre) <= radius)
+        names.push_back(ball->name());
+    }
+    return names;
+  };
+  for (int round = 0; round < 12; ++round) {
+    Step(round % 3 == 0 ? 1 : 20);
+    // Far jumps, small nudges and layer changes, all after the last query.
+    GameObject& far = *crowd[static_cast<std::size_t>(round * 7 % 120)];
+    far.transform().set_position(Vector3(static_cast<float>(round) * 9 - 50, 3, 40));
+    crowd[static_cast<std::size_t>(round * 11 % 120)]->transform().Translate(Vector3(0.2f, 0, 0));
+    crowd[static_cast<std::size_t>(round * 13 % 120)]->set_layer(round % 4);
+    for (int q = 0; q < 8; ++q) {
+      const Vector3 centre(static_cast<float>((round * 5 + q * 9) % 40) - 20, 1,
+                           static_cast<float>((round * 3 + q * 7) % 40) - 15);
+      const float radius = q == 7 ? 80.0f : 1.0f + static_cast<float>(q);
+      const std::uint32_t mask = q % 2 == 0 ? kAllLayers : (1u << (q % 4)) | (1u << 2);
+      std::vector<std::string> found = NamesOf(physics.OverlapSphere(centre, radius, mask));
+      std::vector<std::string> want = expected(centre, radius, mask);
+      // The ground is on layer 0 and in every answer of a mask with it.
+      std::erase(found, "Ground");
+      std::sort(found.begin(), found.end());
+      std::sort(want.begin(), want.end());
+      EXPECT_EQ(found, want) << "round " << round << ", query " << q;
+    }
+    const Vector3 landing = far.transform().position();
+    EXPECT_TRUE(physics.CheckSphere(landing, 0.6f, 1u << far.layer())) << "round " << round;
+  }
 }
 
 }  // namespace

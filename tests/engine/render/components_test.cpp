@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "engine/core/game_object.h"
+#include "engine/core/world.h"
 #include "engine/reflect/type_builder.h"
 #include "engine/render/camera.h"
 #include "engine/render/material.h"
@@ -60,6 +63,65 @@ TEST_F(RenderComponentsTest, RendererBoundsFollowTheTransform) {
   EXPECT_NEAR(bounds.size().x, 1, 1e-5f);
   EXPECT_NEAR(bounds.size().z, 2, 1e-5f);
 }
+
+// A renderer's box asked once, then something it is made of changes: the next box must be the
+// one made from scratch.
+struct BoundsChange {
+  const char* name;
+  void (*change)(GameObject& cube, GameObject& parent);
+};
+
+class RendererBoundsChangeTest : public test::WorldTest,
+                                 public ::testing::WithParamInterface<BoundsChange> {};
+
+TEST_P(RendererBoundsChangeTest, TheBoxIsTheOneOfWhatTheRendererIsNow) {
+  GameObject& parent = GameObject::Create("Parent");
+  GameObject& cube = Primitives::CreatePrimitive(PrimitiveType::Cube);
+  cube.transform().SetParent(&parent.transform());
+  cube.GetComponent<MeshFilter>()->mesh();  // its own copy from now on, edited in place
+  const auto& renderer = *cube.GetComponent<MeshRenderer>();
+  const Bounds before = renderer.bounds();
+  GetParam().change(cube, parent);
+  const Mesh* mesh = renderer.mesh();
+  const Bounds fresh = mesh == nullptr
+                           ? Bounds(cube.transform().position(), Vector3(0))
+                           : TransformBounds(mesh->bounds(), cube.transform().localToWorldMatrix());
+  const Bounds after = renderer.bounds();
+  EXPECT_EQ(after.center, fresh.center);
+  EXPECT_EQ(after.extents, fresh.extents);
+  EXPECT_FALSE(after.center == before.center && after.extents == before.extents)
+      << "the change left the box as it was; the case shows nothing";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Changes, RendererBoundsChangeTest,
+    ::testing::Values(BoundsChange{"TheParentMoves",
+                                   [](GameObject&, GameObject& parent) {
+                                     parent.transform().set_position({4, 0, 0});
+                                   }},
+                      BoundsChange{"TheParentScales",
+                                   [](GameObject&, GameObject& parent) {
+                                     parent.transform().set_localScale({1, 3, 1});
+                                   }},
+                      BoundsChange{"AnotherMeshIsAssigned",
+                                   [](GameObject& cube, GameObject&) {
+                                     cube.GetComponent<MeshFilter>()->set_sharedMesh(
+                                         Primitives::Get(PrimitiveType::Capsule));
+                                   }},
+                      BoundsChange{"TheOwnMeshGetsNewBounds",
+                                   [](GameObject& cube, GameObject&) {
+                                     auto mesh = cube.GetComponent<MeshFilter>()->mesh();
+                                     std::vector<Vector3> vertices(mesh->vertexCount(), Vector3(0));
+                                     vertices.front() = Vector3(5, 5, 5);
+                                     mesh->set_vertices(vertices);
+                                     mesh->RecalculateBounds();
+                                   }},
+                      BoundsChange{"TheFilterIsDestroyed",
+                                   [](GameObject& cube, GameObject&) {
+                                     DestroyImmediate(cube.GetComponent<MeshFilter>());
+                                     cube.transform().set_position({0, 2, 0});
+                                   }}),
+    [](const auto& testInfo) { return std::string(testInfo.param.name); });
 
 class VisibilityProbe : public Behaviour {
   FG_REFLECTED(VisibilityProbe, Behaviour)
