@@ -1,5 +1,7 @@
 #include "game/session/session.h"
 
+#include <utility>
+
 #include "engine/core/scene.h"
 #include "engine/core/scene_manager.h"
 #include "engine/core/time.h"
@@ -45,6 +47,14 @@ FG_DEFINE_TYPE(Session) {
 void Session::Awake() {
   if (instance_ && instance_.get() != this) engine::World::Current().Destroy(instance_.get());
   instance_ = this;
+  time_.onResumed = [self = engine::Ref<Session>(this)] {
+    if (self) self->OpenWaitingResults();
+  };
+}
+
+void Session::OnDestroy() {
+  // A level left while a popup held its time must not leave the next one standing.
+  if (time_.IsHeld()) engine::Time::set_timeScale(1);
 }
 
 void Session::Start() {
@@ -80,6 +90,10 @@ void Session::StartSession() {
 
 void Session::LoseCheck() {
   if (!units || !units->PlayerUnits().empty()) return;
+  if (time_.IsHeld()) {
+    lossWaiting_ = true;
+    return;
+  }
   engine::PublisherSdk::LevelFinished(ActiveSceneName(), engine::LevelResult::Lose, "", "", "");
   EventManager::Invoke(PopupsEnum::OpenLosePopup);
 }
@@ -99,10 +113,19 @@ void Session::Win() {
 }
 
 void Session::OpenWinPopup() {
+  if (time_.IsHeld()) {
+    winWaiting_ = true;
+    return;
+  }
   const std::string level = ActiveSceneName();
   engine::PublisherSdk::LevelFinished(level, engine::LevelResult::Win, "", "", "");
   engine::AnalyticsSdk::ProgressionEvent(engine::ProgressionStatus::Complete, level);
   EventManager::Invoke<CurrencyReward>(PopupsEnum::OpenWinPopup, CurrencyReward{});
+}
+
+void Session::OpenWaitingResults() {
+  if (std::exchange(winWaiting_, false)) OpenWinPopup();
+  if (std::exchange(lossWaiting_, false)) LoseCheck();
 }
 
 void Session::SpawnLevelSample() {
@@ -114,15 +137,15 @@ void Session::GameSetup() {
 }
 
 void Session::TimeStop() {
-  engine::Time::set_timeScale(0.1f);
+  time_.SetScale(0.1f);
 }
 
 void Session::TimeResume() {
-  engine::Time::set_timeScale(1);
+  time_.SetScale(1);
 }
 
 void Session::TimeHalf() {
-  engine::Time::set_timeScale(0.5f);
+  time_.SetScale(0.5f);
 }
 
 }  // namespace flockguard

@@ -2,6 +2,7 @@
 
 #include "engine/core/behaviour.h"
 #include "engine/core/ref.h"
+#include "game/session/level_time.h"
 
 namespace flockguard {
 
@@ -22,11 +23,13 @@ class Session final : public engine::Behaviour {
 
   void Awake() override;
   void Start() override;
+  void OnDestroy() override;
 
   void Win();
   void SpawnLevelSample();
   // Collects the level's highlightable objects anew.
   void GameSetup();
+  // Set the scale play runs at; a popup holding the time keeps it standing until it closes.
   void TimeStop();
   void TimeResume();
   void TimeHalf();
@@ -36,6 +39,8 @@ class Session final : public engine::Behaviour {
   SessionUnits* Units() const { return units.get(); }
   SessionLevel* Level() const { return sessionLevel.get(); }
   AbilitiesController* Abilities() const { return abilities.get(); }
+  // The popups over play hold it; the loss and the win popup wait until nothing does.
+  LevelTime& GameTime() { return time_; }
 
   engine::Ref<CameraController> cameraController;
   engine::Ref<SessionLevel> sessionLevel;
@@ -50,7 +55,12 @@ class Session final : public engine::Behaviour {
   void HighlightLevelObjects(const AbilitiesController& controller,
                              const AbilityInfo& selected) const;
   void OpenWinPopup();
+  // Opens what came while game time was held, now that it runs again.
+  void OpenWaitingResults();
 
+  LevelTime time_;
+  bool lossWaiting_ = false;
+  bool winWaiting_ = false;
   static inline engine::Ref<Session> instance_;
 };
 
