@@ -1,5 +1,6 @@
 #include "game/session/session.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "engine/core/scene.h"
@@ -16,8 +17,10 @@
 #include "game/framework/event_manager.h"
 #include "game/framework/popups_enum.h"
 #include "game/meta/currency_reward.h"
+#include "game/session/level_stars.h"
 #include "game/session/session_level.h"
 #include "game/units/session_units.h"
+#include "game/units/unit.h"
 
 namespace flockguard {
 namespace {
@@ -35,6 +38,8 @@ FG_DEFINE_TYPE(Session) {
       .Field("ui", &Session::ui)
       .Field("abilities", &Session::abilities)
       .Field("timeToOpenWinPopup", &Session::timeToOpenWinPopup)
+      .Field("twoStarsShare", &Session::twoStarsShare)
+      .Field("threeStarsShare", &Session::threeStarsShare)
       .Method("Win", &Session::Win)
       .Method("SpawnLevelSample", &Session::SpawnLevelSample)
       .Method("GameSetup", &Session::GameSetup)
@@ -118,6 +123,20 @@ void Session::OpenWinPopup() {
     return;
   }
   const std::string level = ActiveSceneName();
+  // Counted as the win is shown: a walker caught at the finish was not saved.
+  if (units) {
+    const auto& living = units->PlayerUnits();
+    const auto saved = std::count_if(living.begin(), living.end(), [](const engine::Ref<Unit>& u) {
+      return u && !u->IsDestroy();
+    });
+    stars_ = LevelStars::ForShare(static_cast<int>(saved), units->JoinedPlayerUnits(),
+                                  twoStarsShare, threeStarsShare);
+    engine::Log::Info("{} won: {} of {} walkers saved, {} stars", level, saved,
+                      units->JoinedPlayerUnits(), stars_);
+  } else {
+    stars_ = 1;
+  }
+  LevelStars::StoreBest(level, stars_);
   engine::PublisherSdk::LevelFinished(level, engine::LevelResult::Win, "", "", "");
   engine::AnalyticsSdk::ProgressionEvent(engine::ProgressionStatus::Complete, level);
   EventManager::Invoke<CurrencyReward>(PopupsEnum::OpenWinPopup, CurrencyReward{});

@@ -48,6 +48,12 @@ class Session final : public engine::Behaviour {
   engine::Ref<SessionUI> ui;
   engine::Ref<AbilitiesController> abilities;
   float timeToOpenWinPopup = 3;
+  // Shares of the walkers saved that earn a second and a third star.
+  float twoStarsShare = 0.5f;
+  float threeStarsShare = 0.9f;
+
+  // The stars of the win shown, 0 before.
+  int Stars() const { return stars_; }
 
  private:
   void StartSession();
@@ -61,6 +67,7 @@ class Session final : public engine::Behaviour {
   LevelTime time_;
   bool lossWaiting_ = false;
   bool winWaiting_ = false;
+  int stars_ = 0;
   static inline engine::Ref<Session> instance_;
 };
 

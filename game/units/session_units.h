@@ -23,6 +23,8 @@ class SessionUnits final : public engine::Behaviour {
 
   void SetPlayerUnit(Unit& unit);
   const std::vector<engine::Ref<Unit>>& PlayerUnits() const { return playerUnits_; }
+  // Every player unit that ever joined the list, the dead included.
+  int JoinedPlayerUnits() const { return joinedPlayerUnits_; }
 
   engine::CallbackList onPlayerUnitsChange;
 
@@ -30,6 +32,7 @@ class SessionUnits final : public engine::Behaviour {
   void UpdatePlayerUnitsList();
 
   std::vector<engine::Ref<Unit>> playerUnits_;
+  int joinedPlayerUnits_ = 0;
   static inline engine::Ref<SessionUnits> instance_;
 };
 

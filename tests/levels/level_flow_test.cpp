@@ -1,16 +1,23 @@
 // Play as it stands under the popups over it in the shipped levels: the pause button of every
-// level, settings opened while a level is being lost, and the consent popup that takes no more
-// clicks once accepted.
+// level, settings opened while a level is being lost, the stars a win shows and keeps (and the
+// set completed by the last level), and the consent popup that takes no more clicks once
+// accepted.
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
 #include <optional>
 
 #include "engine/core/scene.h"
 #include "engine/core/scene_manager.h"
 #include "engine/core/time.h"
+#include "engine/core/world.h"
 #include "engine/platform/application.h"
+#include "engine/ui/image.h"
 #include "game/popups/game_screen.h"
+#include "game/popups/win_popup.h"
+#include "game/session/level_stars.h"
+#include "game/session/session.h"
 #include "level_play.h"
 #include "replay_manifest.h"
 
@@ -91,6 +98,49 @@ TEST_P(EveryLevel, ItsPauseButtonStopsGameTimeUntilResumeGivesItBack) {
   EXPECT_EQ(frames.back().scene, GetParam().scene);
 }
 
+// What the win popup showed once it had started.
+struct WinShown {
+  int stars = -1;  // the session's
+  int lit = -1;
+  int stored = -1;
+  bool setComplete = false;
+};
+
+WinShown PlayToTheWin(const std::string& scene, const std::filesystem::path& script, long frames) {
+  LevelPlay play;
+  play.options.inputScript = script.string();
+  WinShown shown;
+  int framesShown = 0;
+  EXPECT_EQ(play.Play(scene, frames,
+                      [&](long) {
+                        if (shown.stars >= 0 || Session::Instance() == nullptr) return;
+                        const auto popups = engine::FindObjectsOfType<WinPopup>();
+                        // Read once it started: made in one frame, it shows from the next.
+                        if (popups.empty() || ++framesShown < 2) return;
+                        const WinPopup& popup = *popups.front();
+                        shown.stars = Session::Instance()->Stars();
+                        shown.stored = LevelStars::Best(scene);
+                        shown.lit = static_cast<int>(std::count_if(
+                            popup.stars.begin(), popup.stars.end(), [&](const auto& star) {
+                              return star && star->color != popup.missedStarColor;
+                            }));
+                        shown.setComplete = popup.setComplete && popup.setComplete->activeSelf();
+                      }),
+            0);
+  return shown;
+}
+
+// And the last level's win says that the set is complete, before it comes round again.
+TEST_P(EveryLevel, TheWinShowsTheStarsItStores) {
+  const Replay& replay = GetParam();
+  const WinShown win = PlayToTheWin(replay.scene, kReplays / replay.winInput, replay.winFrames);
+  ASSERT_GE(win.stars, 1) << replay.scene << ": no win popup";
+  EXPECT_LE(win.stars, LevelStars::kMaxStars);
+  EXPECT_EQ(win.lit, win.stars) << replay.scene;
+  EXPECT_EQ(win.stored, win.stars) << replay.scene << ": a first win is the best so far";
+  EXPECT_EQ(win.setComplete, replay.scene == BuildListScenes().back()) << replay.scene;
+}
+
 INSTANTIATE_TEST_SUITE_P(Levels, EveryLevel, ::testing::ValuesIn(LoadReplays()),
                          [](const ::testing::TestParamInfo<Replay>& level) {
                            return level.param.scene;
@@ -114,6 +164,15 @@ TEST(LevelFlow, SettingsOpenedWhileLevel05IsBeingLostHoldItUntilTheyClose) {
   const auto lost = OpenSpan(frames, "LosePopup");
   ASSERT_TRUE(lost) << "the level is still lost once play runs again";
   EXPECT_GT(lost->first, last);
+}
+
+TEST(LevelFlow, AWinThatSavesOneWalkerOfEightShowsOneStar) {
+  // Level09's winning play without its two picks of the third ability.
+  const WinShown win =
+      PlayToTheWin("Level09", FG_LEVEL_SCRIPTS_DIR "/level09_one_walker_saved.json", 1960);
+  EXPECT_EQ(win.stars, 1);
+  EXPECT_EQ(win.lit, 1) << "the second and third star are shown missed";
+  EXPECT_EQ(win.stored, 1);
 }
 
 TEST(LevelFlow, TheConsentPopupTakesNoMoreClicksOnceAccepted) {
