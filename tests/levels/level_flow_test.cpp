@@ -37,12 +37,8 @@ struct Frame {
 Names OpenPopups() {
   Names names;
   if (GameScreen* screen = GameScreen::Instance()) {
-    for (const auto& popup : screen->CurrentPopups()) {
-      if (!popup) continue;
-      std::string name = popup->gameObject().name();
-      if (const auto clone = name.find("(Clone)"); clone != std::string::npos) name.erase(clone);
-      names.push_back(name);
-    }
+    for (const auto& popup : screen->CurrentPopups())
+      names.push_back(PopupName(popup));
   }
   return names;
 }

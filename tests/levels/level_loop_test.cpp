@@ -23,13 +23,6 @@ struct Frame {
   int savedLevel = 0;
 };
 
-std::string PopupName(const engine::Ref<Popup>& popup) {
-  if (!popup) return "(gone)";
-  std::string name = popup->gameObject().name();
-  if (const auto clone = name.find("(Clone)"); clone != std::string::npos) name.erase(clone);
-  return name;
-}
-
 class LevelLoop : public ::testing::Test {
  protected:
   // Plays and keeps what every frame showed.
