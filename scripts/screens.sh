@@ -1,9 +1,8 @@
 #!/usr/bin/env bash
 # Draws the pictures of docs/screens/ offscreen from headless plays of the shipped game: the
-# consent popup of a first start, the start, tutorial, settings, win and lose popups, a walker's
-# death, and every level of the replays in tests/levels/replays/ just after its start and in the
-# middle of its winning play.
-# The pause popup has no picture: nothing in the levels opens it.
+# consent popup of a first start, the start, tutorial, settings, pause, win and lose popups, a
+# walker's death, a three-star and a one-star win, and every level of the replays in
+# tests/levels/replays/ just after its start and in the middle of its winning play.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 # FLOCKGUARD names an already built game to use instead of building the release one.
@@ -35,10 +34,13 @@ shot consent "" 40
 shot start "" 40 --scene Level01
 shot tutorial start_tap.json 45 --scene Level01
 shot settings settings_from_level.json 80 --scene Level01
-shot win level01_hand_drops_hunters.json 1490 --scene Level01
+shot win level01_hand_drops_hunters.json 1509 --scene Level01
 shot lose loop_lose_then_restart.json 985 --scene Level01
 # The hunters catch the flock; the first walkers burst and topple while the last still stand.
 shot death loop_lose_then_restart.json 815 --scene Level01
+shot pause pause_from_level.json 150 --scene Level05
+shot win-three-stars replays/level01_win.json 1500 --scene Level01
+shot win-one-star level09_one_walker_saved.json 1880 --scene Level09
 
 for manifest in "$scripts"/replays/Level*.json; do
   level="$(basename "$manifest" .json)"

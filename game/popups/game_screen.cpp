@@ -1,14 +1,19 @@
 #include "game/popups/game_screen.h"
 
+#include "engine/log/log.h"
 #include "engine/reflect/type_builder.h"
 #include "game/audio/sound_player.h"
 #include "game/framework/event_manager.h"
+#include "game/framework/main_enum_event.h"
 #include "game/framework/popups_enum.h"
 #include "game/popups/lose_popup.h"
+#include "game/popups/pause_popup.h"
 #include "game/popups/settings_popup.h"
 #include "game/popups/start_game_popup.h"
 #include "game/popups/tutorial_popup.h"
 #include "game/popups/win_popup.h"
+#include "game/session/session.h"
+#include "game/session/session_level.h"
 
 namespace flockguard {
 
@@ -16,6 +21,7 @@ FG_DEFINE_TYPE(GameScreen) {
   type.Method("OpenStartGame", &GameScreen::OpenStartGame)
       .Method("OpenLosePopup", &GameScreen::OpenLosePopup)
       .Method("Settings", &GameScreen::Settings)
+      .Method("Pause", &GameScreen::Pause)
       .Method("OpenTutorial", &GameScreen::OpenTutorial);
 }
 
@@ -30,6 +36,8 @@ void GameScreen::Awake() {
   AddTo(EventManager::Add<CurrencyReward>(
             PopupsEnum::OpenWinPopup,
             EventCallback<const CurrencyReward&>::Bind(*this, &GameScreen::OpenWinPopup)),
+        disp_);
+  AddTo(EventManager::Add(MainEnumEvent::Restart, EventCallback<>(&GameScreen::RestartLevel)),
         disp_);
 }
 
@@ -59,8 +67,22 @@ void GameScreen::Settings() {
   OpenPopup<SettingsPopup>("SettingsPopup", {}, {}, false, false);
 }
 
+void GameScreen::Pause() {
+  OpenPopup<PausePopup>("PausePopup", {}, {}, true, false);
+}
+
 void GameScreen::OpenTutorial() {
   OpenPopup<TutorialPopup>("TutorialPopup", {}, {}, true, false);
+}
+
+void GameScreen::RestartLevel() {
+  SessionLevel* level = Session::Instance() != nullptr ? Session::Instance()->Level() : nullptr;
+  if (level == nullptr) {
+    engine::Log::Error(
+        "GameScreen: \"Restart\" was raised but there is no session level to restart");
+    return;
+  }
+  level->RestartLevel();
 }
 
 }  // namespace flockguard

@@ -7,8 +7,8 @@
 
 namespace flockguard {
 
-// The screen of the level scenes. Answers the popup events of the game flow (PopupsEnum) from
-// its creation until it is destroyed.
+// The screen of the level scenes. Answers the popup events of the game flow (PopupsEnum), and
+// "Restart" by restarting the level, from its creation until it is destroyed.
 class GameScreen final : public BaseScreen {
   FG_REFLECTED(GameScreen, BaseScreen)
 
@@ -27,11 +27,16 @@ class GameScreen final : public BaseScreen {
   // Plays "Click", then opens the settings popup on this screen; a tap on its background closes
   // it.
   void Settings();
+  // Opens the pause popup on this screen, for the level's pause button; it stays until its own
+  // buttons close it.
+  void Pause();
   // Opens the tutorial popup on this screen, for a level's tutorial steps to call; the next press
   // ends it, a tap on its background does nothing more.
   void OpenTutorial();
 
  private:
+  static void RestartLevel();
+
   EventDisposal disp_;
 };
 

@@ -3,7 +3,6 @@
 #include <string>
 
 #include "engine/core/scene_manager.h"
-#include "engine/core/time.h"
 #include "engine/input/primary_pointer.h"
 #include "engine/reflect/type_builder.h"
 #include "engine/ui/text.h"
@@ -31,7 +30,6 @@ void StartGamePopup::OnStart() {
   if (levelLabel)
     levelLabel->text =
         "LEVEL " + std::to_string(engine::SceneManager::GetActiveScene().buildIndex());
-  engine::Time::set_timeScale(0);
   // Quests, the sticky factor and the skins shop are not in the game: their buttons lead nowhere.
   for (const engine::Ref<engine::GameObject>& button :
        {openStickyFactorButton, openQuestButton, openSkinButton}) {
@@ -41,10 +39,6 @@ void StartGamePopup::OnStart() {
 
 void StartGamePopup::Update() {
   if (engine::PrimaryPointer::Read().down) FastClose();
-}
-
-void StartGamePopup::OnDestroy() {
-  engine::Time::set_timeScale(1);
 }
 
 void StartGamePopup::OpenSettings() {

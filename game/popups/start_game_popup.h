@@ -11,9 +11,9 @@ namespace flockguard {
 
 class LevelProgressBar;
 
-// The popup shown before play ("StartGamePopup"). Play is frozen (time scale 0) while it exists;
-// the first press of the primary pointer closes it at once. Quests, the sticky factor and the
-// skins shop are not part of the game yet, so their three buttons are hidden.
+// The popup shown before play ("StartGamePopup"). Its template holds the game time while it
+// exists (GameTimeHold); the first press of the primary pointer closes it at once. Quests, the
+// sticky factor and the skins shop are not part of the game yet, so their three buttons are hidden.
 class StartGamePopup final : public Popup {
   FG_REFLECTED(StartGamePopup, Popup)
 
@@ -22,7 +22,6 @@ class StartGamePopup final : public Popup {
   static StartGamePopup* Instance() { return instance_.get(); }
 
   void Update() override;
-  void OnDestroy() override;
 
   // Plays "Click", then GameScreen::Settings (which plays it again).
   void OpenSettings();

@@ -49,6 +49,7 @@ void TutorialPopup::StartTutorial() {
         "DOFade", panel, [](const engine::CanvasGroup& group) { return group.alpha; },
         [](engine::CanvasGroup& group, float alpha) { group.alpha = alpha; }, 1.f,
         animationDuration)
+        .SetUpdate(true)  // the prompt shows while game time stands
         .OnComplete([] { EventManager::Invoke(MainEnumEvent::Pause); });
   }
   isStarted_ = true;

@@ -9,8 +9,9 @@
 namespace flockguard {
 
 // Shows the prompt of the configured control scheme (InputConfig::type) until the primary
-// pointer is pressed. Pauses play once the prompt has faded in and unpauses it when it ends
-// (both through MainEnumEvent::Pause, which the flow controller toggles).
+// pointer is pressed; its template holds the game time while it is open (GameTimeHold). It
+// raises MainEnumEvent::Pause once the prompt has faded in and again when it ends, for a flow
+// controller that toggles on it.
 class TutorialPopup final : public Popup {
   FG_REFLECTED(TutorialPopup, Popup)
 

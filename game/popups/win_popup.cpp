@@ -2,6 +2,7 @@
 
 #include "engine/log/log.h"
 #include "engine/reflect/type_builder.h"
+#include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "game/framework/event_manager.h"
 #include "game/framework/main_enum_event.h"
@@ -14,6 +15,9 @@ FG_DEFINE_TYPE(WinPopup) {
   type.Field("_needExitTime", &WinPopup::needExitTime)
       .Field("_exitTime", &WinPopup::exitTime)
       .Field("_cointsCount", &WinPopup::cointsCount)
+      .Field("_stars", &WinPopup::stars)
+      .Field("_missedStarColor", &WinPopup::missedStarColor)
+      .Field("_setComplete", &WinPopup::setComplete)
       .Method("NextLevel", &WinPopup::NextLevel)
       .Method("RestartLevel", &WinPopup::RestartLevel);
 }
@@ -21,6 +25,15 @@ FG_DEFINE_TYPE(WinPopup) {
 void WinPopup::Initialize(const CurrencyReward& reward) {
   reward_ = reward;
   if (needExitTime) exitWait_ = StartRoutine(ExitWait());
+}
+
+void WinPopup::OnStart() {
+  const int earned = Session::Instance() != nullptr ? Session::Instance()->Stars() : 0;
+  for (std::size_t i = 0; i < stars.size(); ++i) {
+    if (engine::Image* star = stars[i].get(); star != nullptr && static_cast<int>(i) >= earned)
+      star->color = missedStarColor;
+  }
+  if (setComplete) setComplete->SetActive(SessionLevel::IsLastLevel());
 }
 
 void WinPopup::NextLevel() {

@@ -1,18 +1,24 @@
 #pragma once
 
+#include <vector>
+
 #include "engine/core/ref.h"
 #include "engine/core/routine_scheduler.h"
+#include "engine/math/color.h"
 #include "game/meta/currency_reward.h"
 #include "game/ui/popup.h"
 
 namespace engine {
+class Image;
 class Text;
-}
+}  // namespace engine
 
 namespace flockguard {
 
-// The popup of a won level ("WinPopup"). With `needExitTime` it moves on to the next level by
-// itself `exitTime` seconds of real time after Initialize, also while play is frozen.
+// The popup of a won level ("WinPopup"): the level's stars (the earned ones lit, the others in
+// `missedStarColor`) and, after the last level, that the set is complete. With `needExitTime` it
+// moves on to the next level by itself `exitTime` seconds of real time after Initialize, also
+// while play is frozen.
 class WinPopup final : public Popup {
   FG_REFLECTED(WinPopup, Popup)
 
@@ -29,10 +35,15 @@ class WinPopup final : public Popup {
   bool needExitTime = false;
   float exitTime = 2;
   engine::Ref<engine::Text> cointsCount;
+  // First to third star.
+  std::vector<engine::Ref<engine::Image>> stars;
+  engine::Color missedStarColor{0.6f, 0.6f, 0.6f, 0.5f};
+  // Shown only when the last level of the set was won.
+  engine::Ref<engine::GameObject> setComplete;
 
  protected:
   void OnAwake() override {}
-  void OnStart() override {}
+  void OnStart() override;
 
  private:
   engine::Routine ExitWait();

@@ -1,5 +1,8 @@
 #include "game/session/session.h"
 
+#include <algorithm>
+#include <utility>
+
 #include "engine/core/scene.h"
 #include "engine/core/scene_manager.h"
 #include "engine/core/time.h"
@@ -14,8 +17,10 @@
 #include "game/framework/event_manager.h"
 #include "game/framework/popups_enum.h"
 #include "game/meta/currency_reward.h"
+#include "game/session/level_stars.h"
 #include "game/session/session_level.h"
 #include "game/units/session_units.h"
+#include "game/units/unit.h"
 
 namespace flockguard {
 namespace {
@@ -34,6 +39,8 @@ FG_DEFINE_TYPE(Session) {
       .Field("abilities", &Session::abilities)
       .Field("timeToOpenWinPopup", &Session::timeToOpenWinPopup)
       .Field("timeToOpenLosePopup", &Session::timeToOpenLosePopup)
+      .Field("twoStarsShare", &Session::twoStarsShare)
+      .Field("threeStarsShare", &Session::threeStarsShare)
       .Method("Win", &Session::Win)
       .Method("SpawnLevelSample", &Session::SpawnLevelSample)
       .Method("GameSetup", &Session::GameSetup)
@@ -47,6 +54,14 @@ FG_DEFINE_TYPE(Session) {
 void Session::Awake() {
   if (instance_ && instance_.get() != this) engine::World::Current().Destroy(instance_.get());
   instance_ = this;
+  time_.onResumed = [self = engine::Ref<Session>(this)] {
+    if (self) self->OpenWaitingResults();
+  };
+}
+
+void Session::OnDestroy() {
+  // A level left while a popup held its time must not leave the next one standing.
+  if (time_.IsHeld()) engine::Time::set_timeScale(1);
 }
 
 void Session::Start() {
@@ -87,6 +102,10 @@ void Session::LoseCheck() {
 }
 
 void Session::OpenLosePopup() {
+  if (time_.IsHeld()) {
+    lossWaiting_ = true;
+    return;
+  }
   engine::PublisherSdk::LevelFinished(ActiveSceneName(), engine::LevelResult::Lose, "", "", "");
   EventManager::Invoke(PopupsEnum::OpenLosePopup);
 }
@@ -106,10 +125,33 @@ void Session::Win() {
 }
 
 void Session::OpenWinPopup() {
+  if (time_.IsHeld()) {
+    winWaiting_ = true;
+    return;
+  }
   const std::string level = ActiveSceneName();
+  // Counted as the win is shown: a walker caught at the finish was not saved.
+  if (units) {
+    const auto& living = units->PlayerUnits();
+    const auto saved = std::count_if(living.begin(), living.end(), [](const engine::Ref<Unit>& u) {
+      return u && !u->IsDestroy();
+    });
+    stars_ = LevelStars::ForShare(static_cast<int>(saved), units->JoinedPlayerUnits(),
+                                  twoStarsShare, threeStarsShare);
+    engine::Log::Info("{} won: {} of {} walkers saved, {} stars", level, saved,
+                      units->JoinedPlayerUnits(), stars_);
+  } else {
+    stars_ = 1;
+  }
+  LevelStars::StoreBest(level, stars_);
   engine::PublisherSdk::LevelFinished(level, engine::LevelResult::Win, "", "", "");
   engine::AnalyticsSdk::ProgressionEvent(engine::ProgressionStatus::Complete, level);
   EventManager::Invoke<CurrencyReward>(PopupsEnum::OpenWinPopup, CurrencyReward{});
+}
+
+void Session::OpenWaitingResults() {
+  if (std::exchange(winWaiting_, false)) OpenWinPopup();
+  if (std::exchange(lossWaiting_, false)) OpenLosePopup();
 }
 
 void Session::SpawnLevelSample() {
@@ -121,15 +163,15 @@ void Session::GameSetup() {
 }
 
 void Session::TimeStop() {
-  engine::Time::set_timeScale(0.1f);
+  time_.SetScale(0.1f);
 }
 
 void Session::TimeResume() {
-  engine::Time::set_timeScale(1);
+  time_.SetScale(1);
 }
 
 void Session::TimeHalf() {
-  engine::Time::set_timeScale(0.5f);
+  time_.SetScale(0.5f);
 }
 
 }  // namespace flockguard

@@ -2,6 +2,7 @@
 
 #include "engine/core/behaviour.h"
 #include "engine/core/ref.h"
+#include "game/session/level_time.h"
 
 namespace flockguard {
 
@@ -22,11 +23,13 @@ class Session final : public engine::Behaviour {
 
   void Awake() override;
   void Start() override;
+  void OnDestroy() override;
 
   void Win();
   void SpawnLevelSample();
   // Collects the level's highlightable objects anew.
   void GameSetup();
+  // Set the scale play runs at; a popup holding the time keeps it standing until it closes.
   void TimeStop();
   void TimeResume();
   void TimeHalf();
@@ -36,6 +39,8 @@ class Session final : public engine::Behaviour {
   SessionUnits* Units() const { return units.get(); }
   SessionLevel* Level() const { return sessionLevel.get(); }
   AbilitiesController* Abilities() const { return abilities.get(); }
+  // The popups over play hold it; the loss and the win popup wait until nothing does.
+  LevelTime& GameTime() { return time_; }
 
   engine::Ref<CameraController> cameraController;
   engine::Ref<SessionLevel> sessionLevel;
@@ -46,6 +51,12 @@ class Session final : public engine::Behaviour {
   // Delay between the last player unit's death and the lose popup, in game time: the deaths play
   // out before the popup covers them.
   float timeToOpenLosePopup = 1.5f;
+  // Shares of the walkers saved that earn a second and a third star.
+  float twoStarsShare = 0.5f;
+  float threeStarsShare = 0.9f;
+
+  // The stars of the win shown, 0 before.
+  int Stars() const { return stars_; }
 
  private:
   void StartSession();
@@ -54,9 +65,15 @@ class Session final : public engine::Behaviour {
                              const AbilityInfo& selected) const;
   void OpenWinPopup();
   void OpenLosePopup();
+  // Opens what came while game time was held, now that it runs again.
+  void OpenWaitingResults();
 
   bool loseOpening_ = false;  // the level is lost: its popup is on the way
 
+  LevelTime time_;
+  bool lossWaiting_ = false;
+  bool winWaiting_ = false;
+  int stars_ = 0;
   static inline engine::Ref<Session> instance_;
 };
 

@@ -43,11 +43,15 @@ void SessionLevel::RestartLevel() {
 
 void SessionLevel::SaveAndLoadNext() {
   const int current = engine::SceneManager::GetActiveScene().buildIndex();
-  const int next = current + 1;
   // After the last level the last level repeats.
-  const int target = next < engine::SceneManager::sceneCountInBuildSettings() ? next : current;
+  const int target = IsLastLevel() ? current : current + 1;
   SaveSystem::Save(SAVED_LEVEL_INDEX, target);
   engine::SceneManager::LoadScene(target);
+}
+
+bool SessionLevel::IsLastLevel() {
+  return engine::SceneManager::GetActiveScene().buildIndex() + 1 >=
+         engine::SceneManager::sceneCountInBuildSettings();
 }
 
 void SessionLevel::LoadSavedLevel() {

@@ -28,6 +28,8 @@ class SessionLevel final : public engine::Behaviour {
   void RestartLevel();
   void SaveAndLoadNext();
   void LoadSavedLevel();
+  // The active scene is the last of the build list: winning it completes the set.
+  static bool IsLastLevel();
 
   const std::vector<engine::Ref<ChangingVisualObject>>& VisualObjects() const {
     return shakerObjects_;

@@ -14,11 +14,13 @@ void ShowAtOnce(engine::CanvasGroup& group) {
 }
 
 // The tween's completion may come after the provider's owner is gone, so it holds only the
-// group (by Ref) and the caller's callback.
+// group (by Ref) and the caller's callback. It runs in real time: a popup that stops game time
+// must still fade in and out.
 engine::TweenHandle FadeTo(engine::CanvasGroup& group, float alpha, float duration) {
   return engine::ToMember<float>(
-      "DOFade", group, [](const engine::CanvasGroup& g) { return g.alpha; },
-      [](engine::CanvasGroup& g, float a) { g.alpha = a; }, alpha, duration);
+             "DOFade", group, [](const engine::CanvasGroup& g) { return g.alpha; },
+             [](engine::CanvasGroup& g, float a) { g.alpha = a; }, alpha, duration)
+      .SetUpdate(true);
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include "engine/core/world.h"
 #include "engine/reflect/type_builder.h"
+#include "engine/ui/canvas_group.h"
 #include "game/audio/sound_player.h"
 #include "game/ui/base_screen.h"
 
@@ -39,6 +40,7 @@ void Popup::Close() {
 }
 
 void Popup::CloseMute() {
+  TakeNoMoreClicks();
   if (BaseScreen* screen = ClosingScreen()) screen->ClosePopup();
   if (!root_) {
     RaiseClosedAndDestroy();
@@ -54,6 +56,13 @@ void Popup::FastClose() {
   if (BaseScreen* screen = ClosingScreen()) screen->FastClose();
   if (root_) root_->DisableInstantly();
   RaiseClosedAndDestroy();
+}
+
+void Popup::TakeNoMoreClicks() {
+  auto* group = GetComponent<engine::CanvasGroup>();
+  if (group == nullptr) group = &gameObject().AddComponent<engine::CanvasGroup>();
+  // Still blocking: a press on the leaving popup must not reach what lies under it either.
+  group->interactable = false;
 }
 
 BaseScreen* Popup::ParentScreen() const {

@@ -27,7 +27,8 @@ class Popup : public engine::Behaviour {
 
   // Hides and destroys the popup, with the sound "Click"; only the first call does anything.
   void Close();
-  // Close without the sound and without looking at whether the popup was closed already.
+  // Close without the sound and without looking at whether the popup was closed already. From
+  // then on the popup's buttons take no more clicks while it hides.
   void CloseMute();
   // Destroys the popup at once, without hiding effects.
   void FastClose();
@@ -49,6 +50,7 @@ class Popup : public engine::Behaviour {
  private:
   // The opening screen, else the default screen.
   BaseScreen* ClosingScreen() const;
+  void TakeNoMoreClicks();
   void RaiseClosedAndDestroy();
 
   // May be absent: the popup then shows and hides without effects.

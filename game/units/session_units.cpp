@@ -24,6 +24,7 @@ void SessionUnits::SetPlayerUnit(Unit& unit) {
     if (!unit.IsPlayerUnit() || unit.IsDestroy()) playerUnits_.erase(known);
   } else if (unit.IsPlayerUnit()) {
     playerUnits_.emplace_back(&unit);
+    ++joinedPlayerUnits_;
     const engine::Ref<SessionUnits> self(this);
     const engine::Ref<Unit> registered(&unit);
     unit.onDie.AddListener([self, registered](const engine::Argument&) {

@@ -28,6 +28,8 @@ class SessionUnits final : public engine::Behaviour {
   // What most of the player units that died so far died of, the latest cause among equals: what
   // a loss is blamed on. Nothing before the first death.
   std::optional<DeathCause> MostCommonPlayerDeath() const;
+  // Every player unit that ever joined the list, the dead included.
+  int JoinedPlayerUnits() const { return joinedPlayerUnits_; }
 
   engine::CallbackList onPlayerUnitsChange;
 
@@ -38,6 +40,7 @@ class SessionUnits final : public engine::Behaviour {
 
   std::vector<engine::Ref<Unit>> playerUnits_;
   std::vector<DeathCause> playerDeaths_;  // in the order they died
+  int joinedPlayerUnits_ = 0;
   static inline engine::Ref<SessionUnits> instance_;
 };
 

@@ -23,13 +23,6 @@ struct Frame {
   int savedLevel = 0;
 };
 
-std::string PopupName(const engine::Ref<Popup>& popup) {
-  if (!popup) return "(gone)";
-  std::string name = popup->gameObject().name();
-  if (const auto clone = name.find("(Clone)"); clone != std::string::npos) name.erase(clone);
-  return name;
-}
-
 class LevelLoop : public ::testing::Test {
  protected:
   // Plays and keeps what every frame showed.
@@ -86,12 +79,12 @@ TEST_F(LevelLoop, AFreshStartAsksForConsentThenHoldsTheFirstLevelUntilTheFirstTo
   const Frame& after = frames[202 - 1];
   EXPECT_TRUE(after.popups.empty());
   EXPECT_EQ(after.timeScale, 1) << "the first touch starts play";
-  // The first lesson opens with the tutorial popup, which leaves play running.
+  // The first lesson opens with the tutorial popup, which holds play while it is open.
   const long lesson = FirstFrame(
       frames, [](const Frame& f) { return f.popups == Names{"TutorialPopup"}; }, 200);
   ASSERT_GT(lesson, 200);
   EXPECT_LT(lesson, 215);
-  EXPECT_EQ(frames[lesson - 1].timeScale, 1);
+  EXPECT_EQ(frames[lesson - 1].timeScale, 0);
   EXPECT_EQ(play.EventNames(), (Names{"publisher.level_start", "analytics.progression:start"}));
 }
 

@@ -68,4 +68,11 @@ nlohmann::json& ObjectNamed(nlohmann::json& scene, const std::string& name) {
   throw std::runtime_error("the scene has no object named " + name);
 }
 
+std::string PopupName(const engine::Ref<Popup>& popup) {
+  if (!popup) return "(gone)";
+  std::string name = popup->gameObject().name();
+  if (const auto clone = name.find("(Clone)"); clone != std::string::npos) name.erase(clone);
+  return name;
+}
+
 }  // namespace flockguard::test

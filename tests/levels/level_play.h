@@ -8,6 +8,8 @@
 #include <nlohmann/json.hpp>
 
 #include "apps/flockguard/game_runner.h"
+#include "engine/core/ref.h"
+#include "game/ui/popup.h"
 
 namespace flockguard::test {
 
@@ -34,6 +36,9 @@ class LevelPlay {
  private:
   std::filesystem::path folder_;
 };
+
+// A popup's template name: its object's name without "(Clone)"; "(gone)" once destroyed.
+std::string PopupName(const engine::Ref<Popup>& popup);
 
 // The object entry named `name` of a scene document; throws when there is none.
 nlohmann::json& ObjectNamed(nlohmann::json& scene, const std::string& name);

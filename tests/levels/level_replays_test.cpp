@@ -1,7 +1,7 @@
 // Every level of the build list as a player meets it, replayed headless from the manifests in
 // replays/: a recorded winning play wins the level and its "Next" button loads the next level; a
-// play without more than the starting tap ends as the manifest says; and a replay played twice
-// ends in the same state.
+// play without more than the taps that start play (and close a lesson's prompt) ends as the
+// manifest says; and a replay played twice ends in the same state.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -98,7 +98,7 @@ TEST_P(LevelReplay, TheRecordedPlayWinsAndTheNextLevelLoads) {
 TEST_P(LevelReplay, WithoutThePlayerTheLevelEndsAsMeant) {
   const Replay& replay = GetParam();
   LevelPlay play;
-  Run(play, "start_tap.json", replay.lossFrames);
+  Run(play, "start_and_prompt_taps.json", replay.lossFrames);
   const std::vector<std::string> names = play.EventNames();
   ASSERT_GE(names.size(), 3u) << replay.manifest << ": the level did not end";
   EXPECT_EQ(names[2], "publisher.level_finished:" + replay.withoutInputEnds) << replay.manifest;

@@ -1,4 +1,5 @@
-// The first level played as shipped, headless, after the tap that starts play: without more input
+// The first level played as shipped, headless, after the taps that start play and close the
+// lesson's prompt: without more input
 // the hunters cross the bridge and catch the walkers; without the bridge they fall and the walkers
 // reach the finish; with the hand the player drops them into the abyss before they arrive.
 #include <gtest/gtest.h>
@@ -14,7 +15,7 @@ constexpr long kFrames = 60 * 45;
 
 TEST(TestLevel, WithoutInputTheHuntersReachTheWalkersAndTheLevelIsLost) {
   LevelPlay play;
-  play.options.inputScript = FG_LEVEL_SCRIPTS_DIR "/start_tap.json";
+  play.options.inputScript = FG_LEVEL_SCRIPTS_DIR "/start_and_prompt_taps.json";
   ASSERT_EQ(play.Play("Level01", kFrames), 0);
   EXPECT_EQ(play.EventNames(), (Names{"publisher.level_start", "analytics.progression:start",
                                       "publisher.level_finished:lose"}));
@@ -29,7 +30,7 @@ TEST(TestLevel, WhenNoHunterCanReachTheWalkersTheyFinishAndTheLevelIsWon) {
   LevelPlay play;
   play.EditContent("scenes/Level01.json",
                    [](nlohmann::json& scene) { ObjectNamed(scene, "Bridge")["active"] = false; });
-  play.options.inputScript = FG_LEVEL_SCRIPTS_DIR "/start_tap.json";
+  play.options.inputScript = FG_LEVEL_SCRIPTS_DIR "/start_and_prompt_taps.json";
   ASSERT_EQ(play.Play("Level01", kFrames), 0);
   EXPECT_EQ(play.EventNames(),
             (Names{"publisher.level_start", "analytics.progression:start",

@@ -11,14 +11,15 @@ GamePopupTest::GamePopupTest() {
                            "levelLabel": {"$ref": "label.text"},
                            "OpenQuestButton": {"$ref": "quests"},
                            "OpenStickyFactorButton": {"$ref": "sticky"},
-                           "OpenSkinButton": {"$ref": "skins"}}})",
+                           "OpenSkinButton": {"$ref": "skins"}}}, {"type": "GameTimeHold"})",
                              Child("label", R"({"type": "Text", "id": "label.text"})") +
                                  Child("quests", "") + Child("sticky", "") + Child("skins", "")));
   AddPopupTemplate(
       "win",
       PopupTemplate("WinPopup", R"({"type": "WinPopup", "fields": {"_needExitTime": true}})"));
   AddPopupTemplate("lose", PopupTemplate("LosePopup", R"({"type": "LosePopup"})"));
-  AddPopupTemplate("pause", PopupTemplate("PausePopup", R"({"type": "PausePopup"})"));
+  AddPopupTemplate(
+      "pause", PopupTemplate("PausePopup", R"({"type": "PausePopup"}, {"type": "GameTimeHold"})"));
   AddPopupTemplate(
       "license",
       PopupTemplate("LicensePopup",
@@ -31,7 +32,8 @@ GamePopupTest::GamePopupTest() {
                            "_musicToggle": {"$ref": "music.toggle"},
                            "_vibrationToggle": {"$ref": "vibration.toggle"},
                            "_buildVersionText": {"$ref": "build.text"},
-                           "_bundleVersionText": {"$ref": "bundle.text"}}})",
+                           "_bundleVersionText": {"$ref": "bundle.text"}}},
+                           {"type": "GameTimeHold"})",
                     Child("sound", R"({"type": "Toggle", "id": "sound.toggle"})") +
                         Child("music", R"({"type": "Toggle", "id": "music.toggle"})") +
                         Child("vibration", R"({"type": "Toggle", "id": "vibration.toggle"})") +
@@ -42,7 +44,8 @@ GamePopupTest::GamePopupTest() {
       PopupTemplate("TutorialPopup",
                     R"({"type": "TutorialPopup", "fields": {"_controlPrompts": [
                            {"type": "UpDownSwipe", "panel": {"$ref": "swipe.group"}},
-                           {"type": "Taps", "panel": {"$ref": "taps.group"}}]}})",
+                           {"type": "Taps", "panel": {"$ref": "taps.group"}}]}},
+                           {"type": "GameTimeHold"})",
                     Child("swipe", R"({"type": "CanvasGroup", "id": "swipe.group"})") +
                         Child("taps", R"({"type": "CanvasGroup", "id": "taps.group"})")));
   Write("Resources/Configs/InputConfig.json", R"({"$type": "InputConfig", "Type": "Taps"})");

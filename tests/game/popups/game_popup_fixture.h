@@ -9,7 +9,8 @@
 
 namespace flockguard::test {
 
-// The popup fixture with the game's popup templates in the PopupsConfig, level scenes with the
+// The popup fixture with the game's popup templates in the PopupsConfig (those standing over
+// play hold the game time, as the shipped ones do), level scenes with the
 // game's screens, and the "Pause" and "Restart" events raised while the test runs.
 class GamePopupTest : public PopupTest {
  protected:

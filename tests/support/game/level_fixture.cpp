@@ -15,6 +15,8 @@
 #include "engine/physics/layer_settings.h"
 #include "engine/physics/rigidbody.h"
 #include "engine/physics/sphere_collider.h"
+#include "engine/platform/preferences.h"
+#include "game/framework/object_config.h"
 #include "game/session/session.h"
 #include "game/units/path_controller.h"
 #include "game/units/path_creator.h"
@@ -65,6 +67,12 @@ constexpr const char* kUnitController = R"({"$type": "AnimatorController",
 LevelTest::LevelTest() {
   engine::Time::set_timeScale(1);
   world.random().InitState(kSeed);
+  // A win stores the level's stars.
+  Write("Resources/Configs/SaveConfig.json",
+        R"({"$type": "SaveConfig", "SavingBackend": {"$type": "PrefsSavingType"}})");
+  store = engine::PreferenceStore::Open(folder.path() / "prefs.sqlite3");
+  engine::Preferences::Use(store.get());
+  ObjectConfig<>::ClearCache();
   Write("settings/layers.json", kLayers);
   physics.LoadLayerSettings(folder.path() / "settings/layers.json");
   for (const char* material : {"player", "hostile", "burnt", "smile"})
@@ -99,6 +107,8 @@ LevelTest::LevelTest() {
 
 LevelTest::~LevelTest() {
   engine::LayerMask::SetSettings(engine::LayerSettings{});
+  engine::Preferences::Use(nullptr);
+  ObjectConfig<>::ClearCache();
 }
 
 void LevelTest::Write(const std::string& file, const std::string& text) const {

@@ -13,6 +13,7 @@
 #include "engine/core/world.h"
 #include "engine/log/log.h"
 #include "engine/physics/physics_world.h"
+#include "engine/platform/preference_store.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/tween/tween_manager.h"
 #include "tests/support/engine/log_capture.h"
@@ -87,6 +88,7 @@ class LevelTest : public ::testing::Test {
   static std::uint32_t MaskOf(const char* layer);
 
   engine::ScratchDir folder;
+  std::unique_ptr<engine::PreferenceStore> store;
   engine::World world;
   engine::AssetDatabase assets{folder.path()};
   engine::JsonSceneSource source{assets};
