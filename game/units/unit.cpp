@@ -158,12 +158,14 @@ void Unit::Die(DieType type, DeathCause cause) {
       break;
   }
   if (!isDestroy_) return;
-  // A dead unit hit again keeps the cause it died of.
-  if (!wasDead) deathCause_ = cause;
-
-  SpawnDieParticle();
-  if (UnitAnimations* animations = anim.get()) animations->SetDeath();
-  onDie.Invoke();
+  // A body hit again (a laser held on it hits every frame) keeps the cause it died of, and its
+  // death is shown, heard and counted once.
+  if (!wasDead) {
+    deathCause_ = cause;
+    SpawnDieParticle();
+    if (UnitAnimations* animations = anim.get()) animations->SetDeath();
+    onDie.Invoke();
+  }
 
   // A body lying on the ground stays where it is; one in the air falls on.
   const bool grounded = GroundCheck();

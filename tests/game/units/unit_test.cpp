@@ -4,6 +4,8 @@
 
 #include <optional>
 
+#include "engine/core/scene.h"
+#include "engine/core/scene_manager.h"
 #include "engine/core/time.h"
 #include "engine/core/transform.h"
 #include "engine/physics/collider.h"
@@ -113,13 +115,27 @@ TEST_F(UnitLife, DestroyRemovesTheObjectAtTheEndOfTheFrameWithItsTweens) {
   EXPECT_TRUE(units->PlayerUnits().empty());
 }
 
-TEST_F(UnitLife, ADeadUnitHitAgainKeepsTheCauseItDiedOf) {
+// A laser held on a body keeps hitting it every frame: the death is seen, heard and counted once.
+TEST_F(UnitLife, ADeadUnitHitAgainDiesOnceAndKeepsTheCauseItDiedOf) {
   MakePath({{0, 0, 10}});
   Unit& unit = MakeUnit(false, {0, 0, 0});
+  int deaths = 0;
+  unit.onDie.AddListener([&deaths](const engine::Argument&) { ++deaths; });
   Step();
   unit.WhenDestroy(DieType::Traps);
-  unit.WhenDestroy(DieType::LaserOrExplosion);
+  Step();
+  for (int frame = 0; frame < 3; ++frame) {
+    unit.WhenDestroy(DieType::LaserOrExplosion);
+    unit.WhenShot();
+    Step();
+  }
   EXPECT_EQ(unit.GetDeathCause(), DeathCause::Cut);
+  EXPECT_EQ(deaths, 1);
+  int puffs = 0;
+  for (const engine::GameObject* object :
+       engine::SceneManager::GetActiveScene().GetAllGameObjects())
+    puffs += object->name() == "Puff(Clone)";
+  EXPECT_EQ(puffs, 1) << "one death effect";
 }
 
 TEST_F(UnitLife, UnitDeadInTheAirFallsOn) {
