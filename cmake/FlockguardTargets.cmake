@@ -1,5 +1,10 @@
 # Common settings of every target of the project.
 
+# The level replays and their state hashes are exact float computations, the same on x86-64 and
+# on the phones' aarch64 only while no compiler fuses a multiply and an add (GCC for aarch64 does
+# by default) or reorders arithmetic as fast-math would.
+add_compile_options(-ffp-contract=off -fno-fast-math)
+
 add_library(fg_warnings INTERFACE)
 target_compile_options(fg_warnings INTERFACE -Wall -Wextra -Wpedantic -Wshadow -Wnon-virtual-dtor
                                              -Wold-style-cast -Wcast-align -Woverloaded-virtual)
