@@ -9,7 +9,13 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 jobs="${JOBS:-$(nproc)}"
 scripts/install-deps.sh
-scripts/install-arm64-deps.sh
+# Debian's cross compiler, qemu-user and the :arm64 development packages, beside the x86-64 ones.
+# SDL2_mixer's is not among them: it cannot be installed beside the x86-64 one (this build is
+# silent).
+scripts/install-deps.sh crossbuild-essential-arm64 qemu-user-static \
+  libsdl2-dev:arm64 libepoxy-dev:arm64 libegl-dev:arm64 libgles-dev:arm64 libbullet-dev:arm64 \
+  librecast-dev:arm64 libsqlite3-dev:arm64 libspdlog-dev:arm64 libfmt-dev:arm64 libstb-dev:arm64 \
+  libgtest-dev:arm64 libgmock-dev:arm64 libbenchmark-dev:arm64 libboost-dev:arm64
 
 cmake --preset arm64 >/dev/null
 cmake --build --preset arm64 -j "$jobs"
@@ -22,9 +28,12 @@ cmake --preset release >/dev/null
 cmake --build --preset release -j "$jobs" --target level_tests
 x86_report="$PWD/build/release/replays.xml"
 ctest --preset release -j "$jobs" -R '^Levels/LevelReplay\.TheRecordedPlayWins' \
-  --output-junit "$x86_report" --test-output-size-passed 1000000 >/dev/null
+  --output-junit "$x86_report" --test-output-size-passed 1000000
 
-hashes() { grep -o 'state hash of [^:]*: [0-9a-f]*' "$1" | sed 's/^state hash of //; s/://' | sort; }
+# "LevelNN HASH" lines from a test report.
+hashes() {
+  grep -o 'state hash of [^:]*: [0-9a-f]*' "$1" | sed 's/^state hash of //; s/://' | sort
+}
 echo "State hash of every frame of each level's recorded win:"
 join -a 1 -a 2 -e missing -o 0,1.2,2.2 <(hashes "$x86_report") <(hashes "$report") |
   tee build/arm64/state-hashes.txt |
