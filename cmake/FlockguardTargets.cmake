@@ -1,5 +1,10 @@
 # Common settings of every target of the project.
 
+# The level replays and their state hashes are exact float computations, the same on x86-64 and
+# on the phones' aarch64 only while no compiler fuses a multiply and an add (GCC for aarch64 does
+# by default) or reorders arithmetic as fast-math would.
+add_compile_options(-ffp-contract=off -fno-fast-math)
+
 add_library(fg_warnings INTERFACE)
 target_compile_options(fg_warnings INTERFACE -Wall -Wextra -Wpedantic -Wshadow -Wnon-virtual-dtor
                                              -Wold-style-cast -Wcast-align -Woverloaded-virtual)
@@ -41,17 +46,24 @@ function(fg_library target alias)
                     DEPS ${ARG_PUBLIC_DEPS} ${ARG_PRIVATE_DEPS})
 endfunction()
 
-# fg_test(NAME SOURCES ... DEPS ... [ENVIRONMENT VAR=value ...]) makes a GoogleTest executable
-# registered with CTest; its tests run with the given environment.
+# Mesa's software rasteriser keeps memory for its compiled shaders until exit; the leak checker
+# would count that against every test that draws.
+set(FG_GL_TEST_ENVIRONMENT "ASAN_OPTIONS=detect_leaks=0")
+
+# fg_test(NAME [GL] SOURCES ... DEPS ... [ENVIRONMENT VAR=value ...]) makes a GoogleTest executable
+# registered with CTest; its tests run with the given environment. GL marks tests that draw
+# through a GL context: they carry the label "gl" (`ctest -LE gl` leaves them out where no GL
+# runs, as under qemu).
 function(fg_test name)
-  cmake_parse_arguments(ARG "" "" "SOURCES;DEPS;ENVIRONMENT" ${ARGN})
+  cmake_parse_arguments(ARG "GL" "" "SOURCES;DEPS;ENVIRONMENT" ${ARGN})
+  set(labels "")
+  if(ARG_GL)
+    list(APPEND ARG_ENVIRONMENT ${FG_GL_TEST_ENVIRONMENT})
+    set(labels gl)
+  endif()
   add_executable(${name} ${ARG_SOURCES})
   target_link_libraries(${name} PRIVATE fg_warnings ${ARG_DEPS} GTest::gtest GTest::gtest_main)
   # Listed when ctest runs, not after each link: a build that runs no tests runs no binaries.
   gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60
-                       PROPERTIES TIMEOUT 300 ENVIRONMENT "${ARG_ENVIRONMENT}")
+                       PROPERTIES TIMEOUT 300 ENVIRONMENT "${ARG_ENVIRONMENT}" LABELS "${labels}")
 endfunction()
-
-# Mesa's software rasteriser keeps memory for its compiled shaders until exit; the leak checker
-# would count that against every test that draws.
-set(FG_GL_TEST_ENVIRONMENT "ASAN_OPTIONS=detect_leaks=0")

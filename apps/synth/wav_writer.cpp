@@ -12,8 +12,11 @@ void PutLe(std::vector<std::uint8_t>& out, std::uint32_t value, int bytes) {
     out.push_back(static_cast<std::uint8_t>(value >> (8 * i)));
 }
 
+// Byte by byte: GCC 12 for aarch64 misreads a range insert from the literal as reading past it
+// (-Warray-bounds).
 void PutTag(std::vector<std::uint8_t>& out, const char (&tag)[5]) {
-  out.insert(out.end(), tag, tag + 4);
+  for (int i = 0; i < 4; ++i)
+    out.push_back(static_cast<std::uint8_t>(tag[i]));
 }
 
 }  // namespace

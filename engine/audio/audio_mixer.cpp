@@ -6,7 +6,7 @@
 #include <string>
 
 #include "engine/audio/audio_clip.h"
-#include "engine/audio/sdl_audio_backend.h"
+#include "engine/audio/audio_device.h"
 #include "engine/audio/silent_audio_backend.h"
 #include "engine/core/world.h"
 #include "engine/log/log.h"
@@ -20,7 +20,7 @@ AudioMixer::VoiceId lastVoiceId = 0;
 std::unique_ptr<AudioBackend> MakeBackend(AudioOutput output) {
   if (output == AudioOutput::Device) {
     std::string error;
-    if (auto device = SdlAudioBackend::Open(error)) return device;
+    if (auto device = OpenAudioDevice(error)) return device;
     Log::Info("No audio device ({}); sound is silent", error);
   }
   return std::make_unique<SilentAudioBackend>();

@@ -14,7 +14,7 @@ class AudioClip;
 class World;
 
 enum class AudioOutput {
-  Device,  // an SDL2_mixer device; silent when none opens
+  Device,  // an SDL2_mixer device; silent when none opens or the build has none
   Silent,  // never a device: headless runs and tests
 };
 

@@ -7,6 +7,7 @@
 #include <cmath>
 
 #include "engine/audio/audio_clip.h"
+#include "engine/audio/audio_device.h"
 #include "engine/log/log.h"
 
 namespace engine {
@@ -94,6 +95,10 @@ void SdlAudioBackend::ContinueLoop(int channel, const AudioClip& clip, float vol
 
 bool SdlAudioBackend::IsSounding(int channel) const {
   return channel < allocatedChannels_ && Mix_Playing(channel) != 0;
+}
+
+std::unique_ptr<AudioBackend> OpenAudioDevice(std::string& error) {
+  return SdlAudioBackend::Open(error);
 }
 
 }  // namespace engine

@@ -5,8 +5,12 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <filesystem>
+#include <fstream>
+#include <iostream>
 
 #include <nlohmann/json.hpp>
 
@@ -14,6 +18,7 @@
 #include "engine/core/scene.h"
 #include "engine/core/scene_manager.h"
 #include "engine/core/transform.h"
+#include "engine/physics/rigidbody.h"
 #include "level_play.h"
 #include "replay_manifest.h"
 
@@ -59,19 +64,60 @@ std::uint64_t ActiveSceneHash() {
   return hash;
 }
 
+// One line per object: its path, who poses it, its active flag and world pose. The physics
+// solver (the prebuilt Bullet) poses a dynamic body, and so the world pose of all under it; the
+// game's own code poses the rest.
+void DumpObject(std::ostream& out, long frame, const std::string& parent, bool underBody,
+                const engine::Transform& transform) {
+  const engine::GameObject& object = transform.gameObject();
+  const std::string path = parent.empty() ? object.name() : parent + "/" + object.name();
+  const auto* body = object.GetComponent<engine::Rigidbody>();
+  const bool solved = body != nullptr && !body->isKinematic();
+  const char* posedBy = solved ? " (solver)" : (underBody ? " (on a solver body)" : "");
+  const engine::Vector3 p = transform.position();
+  const engine::Quaternion r = transform.rotation();
+  const engine::Vector3 s = transform.localScale();
+  // Hexadecimal floats: every bit shows.
+  char line[512];
+  std::snprintf(line, sizeof line,
+                "active %d position %a %a %a rotation %a %a %a %a scale %a %a %a",
+                object.activeSelf() ? 1 : 0, p.x, p.y, p.z, r.x, r.y, r.z, r.w, s.x, s.y, s.z);
+  out << "frame " << frame << " " << path << posedBy << ": " << line << "\n";
+  for (const engine::Transform* child : transform.children())
+    DumpObject(out, frame, path, solved || underBody, *child);
+}
+
+std::string Hex(std::uint64_t value) {
+  char text[17];
+  std::snprintf(text, sizeof text, "%016llx", static_cast<unsigned long long>(value));
+  return text;
+}
+
 class LevelReplay : public ::testing::TestWithParam<Replay> {
  protected:
-  // Plays and returns the scene active at the end, and the state hash of the last frame.
+  // Plays and returns the scene active at the end, and the state hash of every frame played
+  // folded into one: two runs that part at any frame end with different hashes.
   std::pair<std::string, std::uint64_t> Run(LevelPlay& play, const std::string& input,
                                             long frames) {
     play.options.inputScript = (kReplays.parent_path() / input).string();
     std::string scene;
-    std::uint64_t hash = 0;
+    std::uint64_t hash = 14695981039346656037ull;
+    // FG_REPLAY_DUMP=DIR writes every object's pose of every frame to DIR/LevelNN.txt, to find
+    // where the runs of two builds part.
+    std::ofstream dump;
+    if (const char* folder = std::getenv("FG_REPLAY_DUMP"))
+      dump.open(std::filesystem::path(folder) / (GetParam().scene + ".txt"));
     EXPECT_EQ(play.Play(GetParam().scene, frames,
                         [&](long played) {
-                          if (played < frames) return;
-                          scene = engine::SceneManager::GetActiveScene().name();
-                          hash = ActiveSceneHash();
+                          if (dump.is_open()) {
+                            for (const engine::GameObject* root :
+                                 engine::SceneManager::GetActiveScene().GetRootGameObjects())
+                              DumpObject(dump, played, "", false, root->transform());
+                          }
+                          const std::uint64_t frameHash = ActiveSceneHash();
+                          HashBytes(hash, &frameHash, sizeof frameHash);
+                          if (played == frames)
+                            scene = engine::SceneManager::GetActiveScene().name();
                         }),
               0);
     return {scene, hash};
@@ -82,6 +128,8 @@ TEST_P(LevelReplay, TheRecordedPlayWinsAndTheNextLevelLoads) {
   const Replay& replay = GetParam();
   LevelPlay play;
   const auto [scene, hash] = Run(play, "replays/" + replay.winInput, replay.winFrames);
+  // A plain line of the test's output: scripts/arm64.sh compares it between processors.
+  std::cout << "state hash of " << replay.scene << ": " << Hex(hash) << std::endl;
   const std::vector<nlohmann::json> events = play.Events();
   const std::vector<std::string> names = play.EventNames();
   ASSERT_GE(names.size(), 5u) << replay.manifest;
