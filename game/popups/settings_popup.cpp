@@ -17,10 +17,6 @@ bool Clicked(const engine::Ref<engine::Toggle>& toggle, bool value) {
   return toggle ? toggle->isOn() : value;
 }
 
-void Store(std::string_view key, const engine::Ref<engine::Toggle>& toggle, bool value) {
-  SaveSystem::Save(key, Clicked(toggle, value) ? 1 : 0);
-}
-
 void Restore(std::string_view key, const engine::Ref<engine::Toggle>& toggle) {
   // Showing the stored state is not a change by the player: nothing is played or stored.
   if (toggle) toggle->SetIsOnWithoutNotify(SaveSystem::Load(key, 1) == 1);
@@ -51,12 +47,17 @@ void SettingsPopup::OnStart() {
   if (vibrationToggle) vibrationToggle->SetIsOnWithoutNotify(Vibration::VibrationEnabled());
 }
 
+// The popup keeps its own keys for the toggles; the sound player's switches are what mute.
 void SettingsPopup::SetSound(bool value) {
-  Store(SoundStateKey, soundToggle, value);
+  const bool on = Clicked(soundToggle, value);
+  SaveSystem::Save(SoundStateKey, on ? 1 : 0);
+  SoundPlayer::SetSoundEnabled(on);
 }
 
 void SettingsPopup::SetMusic(bool value) {
-  Store(MusicStateKey, musicToggle, value);
+  const bool on = Clicked(musicToggle, value);
+  SaveSystem::Save(MusicStateKey, on ? 1 : 0);
+  SoundPlayer::SetMusicEnabled(on);
 }
 
 void SettingsPopup::SetVibration(bool value) {

@@ -5,6 +5,7 @@
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/text.h"
 #include "engine/ui/toggle.h"
+#include "game/audio/sound_player.h"
 #include "game/audio/vibration.h"
 #include "game/framework/event_manager.h"
 #include "game/framework/popups_enum.h"
@@ -136,10 +137,17 @@ TEST_F(GamePopupTest, SettingsShowAndStoreTheSwitches) {
   popup.SetSound(true);
   EXPECT_EQ(SaveSystem::Load("MusicState", -1), 0);
   EXPECT_EQ(SaveSystem::Load("SoundState", -1), 1);
+  EXPECT_FALSE(SoundPlayer::MusicEnabled()) << "the music switch mutes the music";
+  EXPECT_TRUE(SoundPlayer::SoundEnabled());
   popup.vibrationToggle->SetIsOnWithoutNotify(true);
   popup.SetVibration(true);
   EXPECT_TRUE(Vibration::VibrationEnabled());
   EXPECT_EQ(Clicks(), 4);
+
+  popup.soundToggle->SetIsOnWithoutNotify(false);
+  popup.SetSound(false);
+  EXPECT_EQ(SaveSystem::Load("SoundState", -1), 0);
+  EXPECT_FALSE(SoundPlayer::SoundEnabled()) << "the sound switch mutes the effects";
 
   // Its background, unlike the flow popups', closes it.
   Screen().CurrentBackgrounds().back()->button->onClick.Invoke();
