@@ -39,13 +39,14 @@ struct BodyProxy {
   // collider has its frame at that collider's shape, so Bullet pairs the shape itself instead of
   // a compound of it (where the centre of mass sits does not matter to a body that cannot turn).
   btTransform shift = btTransform::getIdentity();
+  btTransform unshift = btTransform::getIdentity();  // the inverse, kept: poses are read often
   bool shifted = false;
 
   btTransform BulletPoseOf(const btTransform& objectPose) const {
     return shifted ? objectPose * shift : objectPose;
   }
   btTransform ObjectPoseOf(const btTransform& bulletPose) const {
-    return shifted ? bulletPose * shift.inverse() : bulletPose;
+    return shifted ? bulletPose * unshift : bulletPose;
   }
   btTransform ObjectPose() const { return ObjectPoseOf(body->getWorldTransform()); }
 };

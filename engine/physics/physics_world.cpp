@@ -410,6 +410,7 @@ void PhysicsWorld::PlaceFrame(BodyProxy& body) {
   }
   if (shifted) only->SetLocalInBody(btTransform::getIdentity());
   body.shift = shift;
+  body.unshift = unshift;
   body.shifted = shifted;
   const btTransform pose = body.BulletPoseOf(objectPose);
   body.body->setWorldTransform(pose);
