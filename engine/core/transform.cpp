@@ -18,6 +18,7 @@ namespace {
 // grown to the deepest hierarchy moved.
 thread_local std::vector<Transform*> gPending;
 thread_local std::vector<const Transform*> gDirty;
+thread_local std::vector<const Transform*> gChain;
 }  // namespace
 }  // namespace transform_detail
 
@@ -72,7 +73,8 @@ void Transform::SetPositionAndRotation(const Vector3& position, const Quaternion
 Vector3 Transform::lossyScale() const {
   if (parent_ == nullptr) return localScale_;
   // From the root down, as the parents' scales apply, in a loop for any depth.
-  std::vector<const Transform*> chain;
+  std::vector<const Transform*>& chain = transform_detail::gChain;
+  chain.clear();
   for (const Transform* at = this; at != nullptr; at = at->parent_)
     chain.push_back(at);
   Vector3 scale = chain.back()->localScale_;
