@@ -12,6 +12,16 @@ namespace engine {
 
 FG_DEFINE_TYPE(Transform) {}
 
+namespace transform_detail {
+namespace {
+// The walks' stacks, kept from call to call: moving a transform allocates nothing once they have
+// grown to the deepest hierarchy moved.
+thread_local std::vector<Transform*> gPending;
+thread_local std::vector<const Transform*> gDirty;
+thread_local std::vector<const Transform*> gChain;
+}  // namespace
+}  // namespace transform_detail
+
 void Transform::set_localPosition(const Vector3& position) {
   localPosition_ = position;
   LocalChanged();
@@ -63,7 +73,8 @@ void Transform::SetPositionAndRotation(const Vector3& position, const Quaternion
 Vector3 Transform::lossyScale() const {
   if (parent_ == nullptr) return localScale_;
   // From the root down, as the parents' scales apply, in a loop for any depth.
-  std::vector<const Transform*> chain;
+  std::vector<const Transform*>& chain = transform_detail::gChain;
+  chain.clear();
   for (const Transform* at = this; at != nullptr; at = at->parent_)
     chain.push_back(at);
   Vector3 scale = chain.back()->localScale_;
@@ -217,9 +228,10 @@ void Transform::LocalChanged() {
 }
 
 void Transform::MarkWorldDirty() {
-  // Descendants follow even when already dirty: their pose versions must move too. A stack of its
-  // own, for any depth.
-  std::vector<Transform*> pending{this};
+  // Descendants follow even when already dirty: their pose versions must move too. A stack, for
+  // any depth.
+  std::vector<Transform*>& pending = transform_detail::gPending;
+  pending.assign(1, this);
   while (!pending.empty()) {
     Transform& at = *pending.back();
     pending.pop_back();
@@ -239,7 +251,8 @@ void Transform::UpdateWorld() const {
   }
   // A dirty parent: the dirty ancestors first, from the top, in a loop for any depth. Above a
   // clean transform every one is clean, since making one dirty makes its descendants dirty.
-  std::vector<const Transform*> dirty;
+  std::vector<const Transform*>& dirty = transform_detail::gDirty;
+  dirty.clear();
   for (const Transform* at = this; at != nullptr && at->worldDirty_; at = at->parent_)
     dirty.push_back(at);
   for (auto at = dirty.rbegin(); at != dirty.rend(); ++at)

@@ -32,5 +32,9 @@ constexpr RigidbodyConstraints operator|(RigidbodyConstraints a, RigidbodyConstr
 constexpr bool HasAny(RigidbodyConstraints set, RigidbodyConstraints bits) {
   return (static_cast<std::uint32_t>(set) & static_cast<std::uint32_t>(bits)) != 0;
 }
+constexpr bool HasAll(RigidbodyConstraints set, RigidbodyConstraints bits) {
+  return (static_cast<std::uint32_t>(set) & static_cast<std::uint32_t>(bits)) ==
+         static_cast<std::uint32_t>(bits);
+}
 
 }  // namespace engine

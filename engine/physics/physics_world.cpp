@@ -355,23 +355,68 @@ void PhysicsWorld::DestroyBody(BodyProxy& body) {
 
 void PhysicsWorld::BodyChanged(Rigidbody& rigidbody) {
   if (rigidbody.proxy_ == nullptr) return;
+  // Freezing or freeing rotation may move the body's frame.
+  RebuildCompound(*rigidbody.proxy_);
   ReAddBody(*rigidbody.proxy_);
 }
 
 void PhysicsWorld::RebuildCompound(BodyProxy& body) {
+  if (body.rigidbody != nullptr) PlaceFrame(body);
   btCompoundShape& compound = *body.compound;
   while (compound.getNumChildShapes() > 0)
     compound.removeChildShapeByIndex(compound.getNumChildShapes() - 1);
   for (std::size_t i = 0; i < body.solids.size(); ++i) {
     ColliderProxy& proxy = *body.solids[i];
-    compound.addChildShape(proxy.localInBody, proxy.shape.get());
+    // In the object's frame, where the inertia is taken about.
+    compound.addChildShape(body.shifted ? body.shift * proxy.localInBody : proxy.localInBody,
+                           proxy.shape.get());
     proxy.childIndex = static_cast<int>(i);
   }
   compound.recalculateLocalAabb();
   gridStale_ = true;
   if (body.rigidbody == nullptr) return;  // leaving
+  btCollisionShape* shape = body.shifted ? body.solids.front()->shape.get() : &compound;
+  btRigidBody& rb = *body.body;
+  if (rb.getCollisionShape() != shape) {
+    rb.setCollisionShape(shape);
+    // The pairs' algorithms were made for the shape before.
+    if (body.inWorld)
+      bullet_->broadphase.getOverlappingPairCache()->cleanProxyFromPairs(rb.getBroadphaseHandle(),
+                                                                         &bullet_->dispatcher);
+  }
   ApplyBodySettings(body);
-  if (body.inWorld) UpdateAabb(*body.body);
+  if (body.inWorld) UpdateAabb(rb);
+}
+
+void PhysicsWorld::PlaceFrame(BodyProxy& body) {
+  auto inObject = [&body](const ColliderProxy& proxy) {
+    return body.shifted ? body.shift * proxy.localInBody : proxy.localInBody;
+  };
+  ColliderProxy* only = body.solids.size() == 1 ? body.solids.front() : nullptr;
+  const btTransform onlyInObject = only != nullptr ? inObject(*only) : btTransform::getIdentity();
+  const bool frozen = HasAll(body.rigidbody->constraints(), RigidbodyConstraints::FreezeRotation);
+  const bool shifted = only != nullptr && frozen;
+  if (shifted == body.shifted && (!shifted || only->atBodyOrigin)) return;
+  // Members keep their place in the object's frame; the body's pose is the object's, shifted.
+  const btTransform shift = shifted ? onlyInObject : btTransform::getIdentity();
+  const btTransform objectPose = body.ObjectPose();
+  const btTransform lastGood = body.ObjectPoseOf(body.lastGoodPose);
+  const btTransform unshift = shift.inverse();
+  for (auto* members : {&body.solids, &body.triggers}) {
+    for (ColliderProxy* proxy : *members) {
+      const btTransform local = inObject(*proxy);
+      proxy->SetLocalInBody(shifted ? unshift * local : local);
+    }
+  }
+  if (shifted) only->SetLocalInBody(btTransform::getIdentity());
+  body.shift = shift;
+  body.unshift = unshift;
+  body.shifted = shifted;
+  const btTransform pose = body.BulletPoseOf(objectPose);
+  body.body->setWorldTransform(pose);
+  body.body->setInterpolationWorldTransform(pose);
+  body.lastGoodPose = body.BulletPoseOf(lastGood);
+  jointsDirty_ = true;
 }
 
 void PhysicsWorld::ReAddBody(BodyProxy& body) {

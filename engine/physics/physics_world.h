@@ -131,6 +131,8 @@ class PhysicsWorld {
   void RemoveObject(btCollisionObject& object);
   void RebuildShape(ColliderProxy& proxy);
   void RebuildCompound(BodyProxy& body);
+  // Puts the body's frame at its one solid's shape when it can, back at the object otherwise.
+  void PlaceFrame(BodyProxy& body);
   void ReAddBody(BodyProxy& body);
   void ApplyBodySettings(BodyProxy& body);
   void RemoveJointsOf(BodyProxy& body);

@@ -78,7 +78,7 @@ void PhysicsWorld::SyncBody(BodyProxy& body) {
   if (body.rigidbody->gameObject().layer() != body.layer) ReAddBody(body);
   if (transform.poseVersion() == body.poseVersion) return;
   body.poseVersion = transform.poseVersion();
-  const btTransform pose = ToBt(transform.position(), transform.rotation());
+  const btTransform pose = body.BulletPoseOf(ToBt(transform.position(), transform.rotation()));
   btRigidBody& rb = *body.body;
   if (SamePose(pose, rb.getWorldTransform())) return;
   // Code moved the object: the body follows at once.
@@ -127,6 +127,9 @@ void PhysicsWorld::SyncCollider(ColliderProxy& proxy) {
   if (proxy.object) {
     proxy.object->setWorldTransform(frame);
     UpdateAabb(*proxy.object);
+  } else if (body->shifted) {
+    // The body's frame was at this collider's shape: it moves with it.
+    RebuildCompound(*body);
   } else {
     body->compound->updateChildTransform(proxy.childIndex, local);
     if (body->inWorld) UpdateAabb(*body->body);
@@ -147,11 +150,12 @@ void PhysicsWorld::PrepareBodies(float seconds) {
     const Rigidbody& settings = *body->rigidbody;
     if (body->moveRequested) {
       body->moveRequested = false;
-      rb.setWorldTransform(body->moveTarget);
+      const btTransform target = body->BulletPoseOf(body->moveTarget);
+      rb.setWorldTransform(target);
       // A body put somewhere by code is moving, however long it lay still before.
       rb.activate(true);
       // The step updates the boxes of moving bodies itself.
-      if (!rb.isKinematicObject()) rb.setInterpolationWorldTransform(body->moveTarget);
+      if (!rb.isKinematicObject()) rb.setInterpolationWorldTransform(target);
       body->movedThisStep = true;
       if (!body->triggers.empty()) FollowBody(*body);
     }
@@ -190,7 +194,9 @@ void PhysicsWorld::WriteBack() {
     }
     body->lastGoodPose = pose;
     Transform& transform = body->rigidbody->transform();
-    transform.SetPositionAndRotation(FromBt(pose.getOrigin()), FromBt(pose.getRotation()));
+    const btTransform objectPose = body->ObjectPoseOf(pose);
+    transform.SetPositionAndRotation(FromBt(objectPose.getOrigin()),
+                                     FromBt(objectPose.getRotation()));
     body->poseVersion = transform.poseVersion();
     for (ColliderProxy* proxy : body->solids)
       if (proxy->collider != nullptr)

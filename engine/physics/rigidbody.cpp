@@ -114,13 +114,13 @@ void Sync() {
 Vector3 Rigidbody::position() const {
   if (proxy_ == nullptr) return transform().position();
   Sync();
-  return FromBt(proxy_->body->getWorldTransform().getOrigin());
+  return FromBt(proxy_->ObjectPose().getOrigin());
 }
 
 Quaternion Rigidbody::rotation() const {
   if (proxy_ == nullptr) return transform().rotation();
   Sync();
-  return FromBt(proxy_->body->getWorldTransform().getRotation());
+  return FromBt(proxy_->ObjectPose().getRotation());
 }
 
 void Rigidbody::set_position(const Vector3& position) {
@@ -141,7 +141,7 @@ void Rigidbody::MovePosition(const Vector3& position) {
   }
   if (!proxy_->moveRequested) {
     Sync();
-    proxy_->moveTarget = proxy_->body->getWorldTransform();
+    proxy_->moveTarget = proxy_->ObjectPose();
   }
   proxy_->moveTarget.setOrigin(ToBt(position));
   proxy_->moveRequested = true;
@@ -155,7 +155,7 @@ void Rigidbody::MoveRotation(const Quaternion& rotation) {
   }
   if (!proxy_->moveRequested) {
     Sync();
-    proxy_->moveTarget = proxy_->body->getWorldTransform();
+    proxy_->moveTarget = proxy_->ObjectPose();
   }
   proxy_->moveTarget.setRotation(ToBt(Normalized(rotation)));
   proxy_->moveRequested = true;

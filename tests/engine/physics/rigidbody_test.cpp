@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "engine/physics/capsule_collider.h"
 #include "physics_fixture.h"
 
 namespace engine::test {
@@ -207,6 +208,66 @@ TEST_F(RigidbodyTest, GravityCanBeTurnedOffPerBodyAndChangedForTheWorld) {
   EXPECT_EQ(floating.transform().position().y, 5);
   EXPECT_NEAR(falling.transform().position().y, 5 - 20 * 0.1f * 0.1f, 1e-4f);
 }
+
+// A standing unit: a capsule whose centre sits above the object's origin, on the ground.
+struct StandingCase {
+  const char* name;
+  RigidbodyConstraints constraints;
+};
+
+class StandingBodyTest : public PhysicsTest, public ::testing::WithParamInterface<StandingCase> {
+ protected:
+  GameObject& Unit(const Vector3& position) {
+    GameObject& unit = world.CreateGameObject("Unit");
+    unit.transform().set_position(position);
+    Rigidbody& body = unit.AddComponent<Rigidbody>();
+    body.set_constraints(GetParam().constraints);
+    auto& capsule = unit.AddComponent<CapsuleCollider>();
+    capsule.set_radius(0.3f);
+    capsule.set_height(1.1f);
+    capsule.set_center(Vector3(0, 0.55f, 0));
+    return unit;
+  }
+};
+
+// However the world holds the body, the object, its body and its shape agree on where it is.
+TEST_P(StandingBodyTest, TheObjectStandsWhereItsShapeRests) {
+  Ground();
+  GameObject& unit = Unit(Vector3(1, 0.5f, 2));
+  auto* body = unit.GetComponent<Rigidbody>();
+  for (int i = 0; i < 120; ++i)
+    physics.Simulate(0.02f);
+  EXPECT_NEAR(unit.transform().position().y, 0, 0.03f) << "the capsule's bottom on the ground";
+  EXPECT_NEAR(unit.transform().position().x, 1, 1e-3f);
+  EXPECT_NEAR(Distance(body->position(), unit.transform().position()), 0, 1e-5f);
+  RaycastHit hit;
+  ASSERT_TRUE(physics.Raycast(Vector3(1, 5, 2), Vector3(0, -1, 0), &hit));
+  EXPECT_EQ(hit.collider, unit.GetComponent<CapsuleCollider>());
+  EXPECT_NEAR(hit.point.y, 1.1f, 0.03f);
+
+  body->MovePosition(Vector3(-3, 0, 2));
+  physics.Simulate(0.02f);
+  EXPECT_NEAR(unit.transform().position().x, -3, 1e-3f);
+  EXPECT_EQ(physics.OverlapSphere(Vector3(-3, 0.55f, 2), 0.1f).size(), 1u) << "the shape came";
+  EXPECT_TRUE(physics.OverlapSphere(Vector3(1, 0.55f, 2), 0.1f).empty()) << "and left";
+
+  // Code puts it elsewhere and changes what the body may do: the pose holds through both.
+  unit.transform().set_position(Vector3(4, 0.02f, 4));
+  body->set_constraints(GetParam().constraints == RigidbodyConstraints::None
+                            ? RigidbodyConstraints::FreezeRotation
+                            : RigidbodyConstraints::None);
+  physics.Simulate(0.02f);
+  EXPECT_NEAR(Distance(unit.transform().position(), Vector3(4, 0.02f, 4)), 0, 0.02f);
+  ASSERT_TRUE(physics.Raycast(Vector3(4, 5, 4), Vector3(0, -1, 0), &hit));
+  EXPECT_EQ(hit.collider, unit.GetComponent<CapsuleCollider>());
+  EXPECT_NEAR(hit.point.y, 1.12f, 0.03f);
+}
+
+INSTANTIATE_TEST_SUITE_P(Constraints, StandingBodyTest,
+                         ::testing::Values(StandingCase{"FreeToTurn", RigidbodyConstraints::None},
+                                           StandingCase{"RotationFrozen",
+                                                        RigidbodyConstraints::FreezeRotation}),
+                         [](const auto& testInfo) { return std::string(testInfo.param.name); });
 
 }  // namespace
 }  // namespace engine::test
