@@ -32,7 +32,7 @@ int Saturated(std::int64_t value) {
 
 std::map<std::string, VariableData, std::less<>> VariableTracker::datas;
 std::map<std::string, VariableData, std::less<>> VariableTracker::saveQueue_;
-std::map<std::string, VariableTracker::TrackedEvent, std::less<>> VariableTracker::tracking_;
+VariableTracker::TrackedEvents VariableTracker::tracking_;
 std::set<std::string, std::less<>> VariableTracker::unreadable_;
 std::optional<bool> VariableTracker::isAutoSave_;
 std::uint64_t VariableTracker::lastRegistration_ = 0;
@@ -58,8 +58,10 @@ TrackToken VariableTracker::Follow(std::string_view key, T value, Notification<T
       changed.Add([key = std::string(key)](T changedTo) { UpdateValue(key, changedTo); });
   const std::uint64_t registration = ++lastRegistration_;
   tracking_.insert_or_assign(std::string(key), TrackedEvent{std::move(detach), registration});
+  // Made first, so that a report that throws leaves no follow without a token behind.
+  TrackToken token(std::string(key), registration);
   UpdateValue(key, value);
-  return TrackToken(std::string(key), registration);
+  return token;
 }
 
 void VariableTracker::EndTrack(std::string_view key) {
@@ -67,14 +69,16 @@ void VariableTracker::EndTrack(std::string_view key) {
   auto found = tracking_.find(key);
   if (found == tracking_.end())
     throw std::invalid_argument("key " + std::string(key) + " not found");
-  DisposeContainer detach = std::move(found->second.detach);
-  tracking_.erase(found);
-  detach.Invoke();
+  Detach(found);
 }
 
 void VariableTracker::EndRegistration(std::string_view key, std::uint64_t registration) noexcept {
   auto found = tracking_.find(key);
   if (found == tracking_.end() || found->second.registration != registration) return;
+  Detach(found);
+}
+
+void VariableTracker::Detach(TrackedEvents::iterator found) noexcept {
   DisposeContainer detach = std::move(found->second.detach);
   tracking_.erase(found);
   detach.Invoke();

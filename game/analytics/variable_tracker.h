@@ -69,11 +69,13 @@ class VariableTracker {
     DisposeContainer detach;
     std::uint64_t registration;
   };
+  using TrackedEvents = std::map<std::string, TrackedEvent, std::less<>>;
 
   static bool Enabled();
   template <typename T>
   static TrackToken Follow(std::string_view key, T value, Notification<T>& changed);
   static void EndRegistration(std::string_view key, std::uint64_t registration) noexcept;
+  static void Detach(TrackedEvents::iterator found) noexcept;
 
   // The variable from memory, else from the store, else a new one at zero.
   static VariableData& GetDataAnyWay(std::string_view key);
@@ -82,7 +84,7 @@ class VariableTracker {
   static void ApplyNewValue(std::string_view key, const VariableData& data);
 
   static std::map<std::string, VariableData, std::less<>> saveQueue_;
-  static std::map<std::string, TrackedEvent, std::less<>> tracking_;
+  static TrackedEvents tracking_;
   // Keys whose stored record did not read: kept as it is until a new value is tracked.
   static std::set<std::string, std::less<>> unreadable_;
   static std::optional<bool> isAutoSave_;

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "game/analytics/variable_tracker.h"
+#include "game/persistence/save_config.h"
 #include "tests/game/analytics/tracker_fixture.h"
 
 namespace flockguard::test {
@@ -87,6 +88,17 @@ TEST_F(FollowTest, ATokenOutlivingItsNotificationEndsCleanly) {
   token.End();
   Notification<int> next;
   TrackToken again = VariableTracker::StartTrack("a", 3, next);
+  EXPECT_EQ(Stored("a")->currentIntValue, 3);
+}
+
+TEST_F(FollowTest, AFollowWhoseFirstReportFailsIsNotKept) {
+  std::unique_ptr<ISavingType> backend = std::move(SaveConfig::Instance().savingBackend);
+  Notification<int> changed;
+  EXPECT_THROW((void)VariableTracker::StartTrack("a", 2, changed), ConfigError);
+  EXPECT_EQ(changed.size(), 0u);
+
+  SaveConfig::Instance().savingBackend = std::move(backend);
+  TrackToken token = VariableTracker::StartTrack("a", 3, changed);
   EXPECT_EQ(Stored("a")->currentIntValue, 3);
 }
 
