@@ -1,0 +1,49 @@
+#pragma once
+
+#include <filesystem>
+#include <stdexcept>
+#include <string>
+
+#include "engine/anim/animation_system.h"
+#include "engine/assets/asset_database.h"
+#include "engine/assets/instantiate.h"
+#include "engine/assets/template.h"
+#include "engine/core/transform.h"
+#include "engine/tween/tween_manager.h"
+#include "tests/support/engine/world_fixture.h"
+
+namespace flockguard::test {
+
+// A world in which views are built as content describes them, with the tweens and animators
+// they use.
+class ViewsTest : public engine::test::WorldTest {
+ protected:
+  // Builds a template of `objects` (a JSON array of object entries, the first the root).
+  engine::GameObject& Build(const std::string& objects) {
+    const engine::Template source(
+        "Views", engine::Json::parse(R"({"template": "Views", "objects": )" + objects + "}"));
+    engine::GameObject* root = engine::Instantiate(source);
+    if (root == nullptr) throw std::runtime_error("the views did not build");
+    return *root;
+  }
+
+  // The component T of the object at `path` under `root` ("" for the root itself).
+  template <typename T>
+  static T& Get(engine::GameObject& root, const std::string& path = "") {
+    engine::GameObject* object = &root;
+    if (!path.empty()) {
+      engine::Transform* found = root.transform().Find(path);
+      object = found == nullptr ? nullptr : &found->gameObject();
+    }
+    T* component = object == nullptr ? nullptr : object->GetComponent<T>();
+    if (component == nullptr) throw std::runtime_error("no " + path + " component of that type");
+    return *component;
+  }
+
+  engine::TweenManager tweens{world};
+  engine::AnimationSystem animation{world};
+  // Nothing is loaded from it; instantiating needs a current database.
+  engine::AssetDatabase assets{std::filesystem::temp_directory_path()};
+};
+
+}  // namespace flockguard::test
