@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <fstream>
 #include <stdexcept>
 #include <string>
 
@@ -10,6 +11,7 @@
 #include "engine/assets/template.h"
 #include "engine/core/transform.h"
 #include "engine/tween/tween_manager.h"
+#include "tests/support/engine/scratch_dir.h"
 #include "tests/support/engine/world_fixture.h"
 
 namespace flockguard::test {
@@ -40,10 +42,17 @@ class ViewsTest : public engine::test::WorldTest {
     return *component;
   }
 
+  // Writes a content file that the views' fields name as {"$asset": path}.
+  void Write(const std::string& path, const std::string& text) {
+    const auto file = folder.path() / path;
+    std::filesystem::create_directories(file.parent_path());
+    std::ofstream(file) << text;
+  }
+
+  engine::ScratchDir folder;
+  engine::AssetDatabase assets{folder.path()};
   engine::TweenManager tweens{world};
   engine::AnimationSystem animation{world};
-  // Nothing is loaded from it; instantiating needs a current database.
-  engine::AssetDatabase assets{std::filesystem::temp_directory_path()};
 };
 
 }  // namespace flockguard::test
