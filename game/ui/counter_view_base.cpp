@@ -5,13 +5,13 @@
 namespace flockguard {
 
 FG_DEFINE_TYPE(CounterViewBase) {
-  type.Field("Prefix", &CounterViewBase::Prefix)
-      .Field("Postfix", &CounterViewBase::Postfix)
+  type.Field("Prefix", &CounterViewBase::prefix)
+      .Field("Postfix", &CounterViewBase::postfix)
       .Method("UpdateValue", &CounterViewBase::UpdateValue);
 }
 
 std::string CounterViewBase::PrepareValue(int value) const {
-  return Prefix + std::to_string(value) + Postfix;
+  return prefix + std::to_string(value) + postfix;
 }
 
 }  // namespace flockguard

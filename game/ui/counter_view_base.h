@@ -13,8 +13,8 @@ class CounterViewBase : public engine::Behaviour {
  public:
   virtual void UpdateValue(int value) = 0;
 
-  std::string Prefix;
-  std::string Postfix;
+  std::string prefix;
+  std::string postfix;
 
  protected:
   // The value in decimal between the prefix and the postfix.

@@ -68,7 +68,7 @@ void DigitalCounter::Show() {
   if (!target_) return;
   std::string digits = NumericFormat::Number(currentValue_, format_);
   if (trimZeros_) digits.erase(0, digits.find_first_not_of('0'));
-  target_->text = Prefix + digits + Postfix;
+  target_->text = prefix + digits + postfix;
 }
 
 }  // namespace flockguard

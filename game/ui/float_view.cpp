@@ -7,7 +7,7 @@
 namespace flockguard {
 
 FG_DEFINE_TYPE(FloatView) {
-  type.Field("Events", &FloatView::Events)
+  type.Field("Events", &FloatView::events)
       .Method("SetValue", &FloatView::SetValue)
       .Method("Clear", &FloatView::Clear);
 }
@@ -23,7 +23,7 @@ void FloatView::Clear() {
 }
 
 void FloatView::OnValueChanged(float value) {
-  Events.onValueChanged.Invoke(engine::Argument(std::in_place_type<float>, value));
+  events.onValueChanged.Invoke(engine::Argument(std::in_place_type<float>, value));
 }
 
 float FloatView::NormalizeValue(float value) {

@@ -15,7 +15,7 @@ class FloatView : public ViewBase {
   // Shows 0.
   virtual void Clear();
 
-  FloatViewEvents Events;
+  FloatViewEvents events;
 
  protected:
   virtual void InternalSetValue(float value) = 0;

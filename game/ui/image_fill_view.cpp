@@ -7,11 +7,11 @@
 namespace flockguard {
 
 FG_DEFINE_TYPE(ImageFillView) {
-  type.Field("FillingImage", &ImageFillView::FillingImage);
+  type.Field("FillingImage", &ImageFillView::fillingImage);
 }
 
 void ImageFillView::Awake() {
-  if (FillingImage) PrepareImage(*FillingImage);
+  if (fillingImage) PrepareImage(*fillingImage);
 }
 
 void ImageFillView::PrepareImage(engine::Image& image) {
@@ -19,12 +19,12 @@ void ImageFillView::PrepareImage(engine::Image& image) {
 }
 
 void ImageFillView::Clear() {
-  if (FillingImage) FillingImage->fillAmount = 0;
+  if (fillingImage) fillingImage->fillAmount = 0;
   SetValue(0);
 }
 
 void ImageFillView::InternalSetValue(float value) {
-  if (FillingImage) FillingImage->fillAmount = value;
+  if (fillingImage) fillingImage->fillAmount = value;
 }
 
 void ImageFillView::OnValueChanged(float value) {

@@ -18,7 +18,7 @@ class ImageFillView : public DirectionalFloatView {
   void Awake() override;
   void Clear() override;
 
-  engine::Ref<engine::Image> FillingImage;
+  engine::Ref<engine::Image> fillingImage;
 
  protected:
   // Makes the image a filled one; kinds of fill add their method.

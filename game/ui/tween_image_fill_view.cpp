@@ -28,10 +28,10 @@ void TweenImageFillView::SetValue(float value, Completion onComplete) {
 
 void TweenImageFillView::SetValue(float value, float duration, Completion onComplete) {
   tween_.Kill();
-  if (!FillingImage) return;
+  if (!fillingImage) return;
   const engine::Ref<TweenImageFillView> self(this);
   tween_ = engine::DOFillAmount(
-               *FillingImage, [](const engine::Image& image) { return image.fillAmount; },
+               *fillingImage, [](const engine::Image& image) { return image.fillAmount; },
                [](engine::Image& image, float fill) { image.fillAmount = fill; }, value, duration)
                .SetEase(ease_)
                .OnComplete([self, value, onComplete = std::move(onComplete)] {

@@ -5,17 +5,17 @@
 namespace flockguard {
 
 FG_DEFINE_TYPE(ViewBase) {
-  type.Field("Root", &ViewBase::Root)
+  type.Field("Root", &ViewBase::root)
       .Method("Enable", &ViewBase::Enable)
       .Method("Disable", &ViewBase::Disable);
 }
 
 void ViewBase::Enable() {
-  if (Root) Root->TryEnable();
+  if (root) root->TryEnable();
 }
 
 void ViewBase::Disable() {
-  if (Root) Root->TryDisable();
+  if (root) root->TryDisable();
 }
 
 }  // namespace flockguard

@@ -16,7 +16,7 @@ class ViewBase : public engine::Behaviour {
   virtual void Enable();
   virtual void Disable();
 
-  std::unique_ptr<RootProvider> Root;
+  std::unique_ptr<RootProvider> root;
 };
 
 }  // namespace flockguard
