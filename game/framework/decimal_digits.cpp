@@ -1,7 +1,10 @@
 #include "game/framework/decimal_digits.h"
 
+#include <algorithm>
 #include <array>
+#include <bit>
 #include <charconv>
+#include <cmath>
 #include <string_view>
 
 namespace flockguard {
@@ -63,7 +66,18 @@ DecimalDigits DecimalDigits::Of(std::int64_t value) {
 }
 
 DecimalDigits DecimalDigits::Exact(double value) {
-  return Scientific(value, kExactDoubleDigits - 1);
+  if (value == 0 || !std::isfinite(value)) return {};
+  // As many digits as the value has, and no more: value = odd × 2^-k has k decimals, which a
+  // typical view value keeps to a few dozen of the 767 a double can take.
+  int binaryExponent = 0;
+  const double fraction = std::frexp(std::fabs(value), &binaryExponent);
+  const auto mantissa = static_cast<std::uint64_t>(std::ldexp(fraction, 53));
+  const int lowestBit = binaryExponent - 53 + std::countr_zero(mantissa);
+  const int decimals = lowestBit < 0 ? -lowestBit : 0;
+  // One more than the integer digits, in case the logarithm falls just short of a power of ten.
+  const int integerDigits = static_cast<int>(std::floor(std::log10(std::fabs(value)))) + 2;
+  const int significant = std::clamp(integerDigits + decimals, 1, kExactDoubleDigits);
+  return Scientific(value, significant);
 }
 
 DecimalDigits DecimalDigits::Shortest(double value) {
