@@ -44,7 +44,7 @@ DecimalDigits FromScientific(std::string_view text) {
 }
 
 template <typename T, typename... Precision>
-DecimalDigits Scientific(T value, Precision... precision) {
+DecimalDigits ScientificDigits(T value, Precision... precision) {
   std::array<char, kExactDoubleDigits + 32> buffer{};
   const auto result = std::to_chars(buffer.data(), buffer.data() + buffer.size(), value,
                                     std::chars_format::scientific, precision...);
@@ -77,15 +77,15 @@ DecimalDigits DecimalDigits::Exact(double value) {
   // One more than the integer digits, in case the logarithm falls just short of a power of ten.
   const int integerDigits = static_cast<int>(std::floor(std::log10(std::fabs(value)))) + 2;
   const int significant = std::clamp(integerDigits + decimals, 1, kExactDoubleDigits);
-  return Scientific(value, significant);
+  return ScientificDigits(value, significant);
 }
 
 DecimalDigits DecimalDigits::Shortest(double value) {
-  return Scientific(value);
+  return ScientificDigits(value);
 }
 
 DecimalDigits DecimalDigits::Shortest(float value) {
-  return Scientific(value);
+  return ScientificDigits(value);
 }
 
 void DecimalDigits::RoundToDecimals(int decimals) {
