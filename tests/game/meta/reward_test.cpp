@@ -1,4 +1,3 @@
-#include <limits>
 #include <memory>
 #include <string>
 
@@ -17,9 +16,6 @@ namespace {
 
 using RewardTest = MetaTest;
 
-constexpr int kMax = std::numeric_limits<int>::max();
-constexpr int kMin = std::numeric_limits<int>::min();
-
 struct SaturationCase {
   const char* name;
   bool runtime;
@@ -31,13 +27,13 @@ struct SaturationCase {
 TEST_F(RewardTest, ACurrencyRewardStopsAtTheLimitsOfACount) {
   const SaturationCase cases[] = {
       {"Plain", false, 5, 7, 12},
-      {"ToTheTop", false, kMax - 1, 1, kMax},
-      {"PastTheTop", false, kMax - 1, 5, kMax},
-      {"HugeOnHuge", false, kMax, kMax, kMax},
+      {"ToTheTop", false, kHighestCount - 1, 1, kHighestCount},
+      {"PastTheTop", false, kHighestCount - 1, 5, kHighestCount},
+      {"HugeOnHuge", false, kHighestCount, kHighestCount, kHighestCount},
       // A negative reward takes away, down to the stored floor of 0.
       {"NegativeToFloor", false, 3, -5, 0},
-      {"RuntimePastTheBottom", true, kMin + 1, -5, kMin},
-      {"RuntimeMinOnMin", true, kMin, kMin, kMin},
+      {"RuntimePastTheBottom", true, kLowestCount + 1, -5, kLowestCount},
+      {"RuntimeMinOnMin", true, kLowestCount, kLowestCount, kLowestCount},
   };
   for (const SaturationCase& c : cases) {
     SCOPED_TRACE(c.name);
