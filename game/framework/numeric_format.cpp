@@ -20,6 +20,7 @@ namespace {
 constexpr int kMaxPrecision = 99;
 // Wider items are typing slips, not layouts.
 constexpr int kMaxWidth = 999;
+constexpr std::size_t kRememberedFaults = 1024;
 
 // A number to format, in the forms the formats need.
 struct Operand {
@@ -35,6 +36,9 @@ struct Operand {
 void Report(std::string_view kind, std::string_view format, std::string_view fault,
             std::string_view fallback) {
   static std::unordered_set<std::string> reported;
+  // Content has a few dozen formats; text made at run time must not grow this for ever, so past
+  // the bound the memory starts afresh and a format may be reported again.
+  if (reported.size() >= kRememberedFaults) reported.clear();
   if (!reported.insert(fmt::format("{}\n{}", kind, format)).second) return;
   engine::Log::Warning("{} \"{}\": {}; {}", kind, format, fault, fallback);
 }
