@@ -26,7 +26,7 @@ case "${1:-}" in
   *) usage ;;
 esac
 
-all=(scene asset save_record input_script command_line)
+all=(scene asset save_record input_script command_line numeric_format)
 harnesses=("${@:-${all[@]}}")
 for harness in "${harnesses[@]}"; do
   [[ " ${all[*]} " == *" $harness "* ]] || { echo "unknown harness '$harness'; one of: ${all[*]}" >&2; exit 2; }
