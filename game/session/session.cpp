@@ -13,10 +13,12 @@
 #include "engine/reflect/type_builder.h"
 #include "game/abilities/abilities_controller.h"
 #include "game/abilities/session_ui.h"
+#include "game/analytics/variable_tracker.h"
 #include "game/camera/camera_controller.h"
 #include "game/framework/event_manager.h"
 #include "game/framework/popups_enum.h"
 #include "game/meta/currency_reward.h"
+#include "game/persistence/save_system.h"
 #include "game/session/level_stars.h"
 #include "game/session/session_level.h"
 #include "game/units/session_units.h"
@@ -121,7 +123,17 @@ void Session::HighlightLevelObjects(const AbilitiesController& controller,
 }
 
 void Session::Win() {
+  // A second finish trigger, or a designer's wiring, must neither pay again nor open a popup.
+  if (std::exchange(won_, true)) return;
+  RecordWin();
   Invoke("OpenWinPopup", timeToOpenWinPopup);
+}
+
+void Session::RecordWin() {
+  // A kill leaves all of the win's record or none of it.
+  const SaveSystem::Transaction together;
+  VariableTracker::UpdateValue(SessionLevel::PASSED_LEVELS_KEY,
+                               engine::SceneManager::GetActiveScene().buildIndex());
 }
 
 void Session::OpenWinPopup() {

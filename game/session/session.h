@@ -25,6 +25,8 @@ class Session final : public engine::Behaviour {
   void Start() override;
   void OnDestroy() override;
 
+  // The level is won: records the win at once and opens the win popup timeToOpenWinPopup
+  // seconds of game time later. Only the first call counts.
   void Win();
   void SpawnLevelSample();
   // Collects the level's highlightable objects anew.
@@ -63,12 +65,15 @@ class Session final : public engine::Behaviour {
   void LoseCheck();
   void HighlightLevelObjects(const AbilitiesController& controller,
                              const AbilityInfo& selected) const;
+  // The win's record, in one store write: what it pays and the level passed.
+  void RecordWin();
   void OpenWinPopup();
   void OpenLosePopup();
   // Opens what came while game time was held, now that it runs again.
   void OpenWaitingResults();
 
   bool loseOpening_ = false;  // the level is lost: its popup is on the way
+  bool won_ = false;
 
   LevelTime time_;
   bool lossWaiting_ = false;
