@@ -123,17 +123,9 @@ void Session::HighlightLevelObjects(const AbilitiesController& controller,
 }
 
 void Session::Win() {
-  // A second finish trigger, or a designer's wiring, must neither pay again nor open a popup.
+  // A second finish trigger, or a designer's wiring, must not open a second popup.
   if (std::exchange(won_, true)) return;
-  RecordWin();
   Invoke("OpenWinPopup", timeToOpenWinPopup);
-}
-
-void Session::RecordWin() {
-  // A kill leaves all of the win's record or none of it.
-  const SaveSystem::Transaction together;
-  VariableTracker::UpdateValue(SessionLevel::PASSED_LEVELS_KEY,
-                               engine::SceneManager::GetActiveScene().buildIndex());
 }
 
 void Session::OpenWinPopup() {
@@ -141,7 +133,14 @@ void Session::OpenWinPopup() {
     winWaiting_ = true;
     return;
   }
-  const std::string level = ActiveSceneName();
+  // Opened again, the popup shows the same win: a win is recorded and paid once.
+  if (!std::exchange(winRecorded_, true)) RecordWin();
+  EventManager::Invoke<CurrencyReward>(PopupsEnum::OpenWinPopup, CurrencyReward{});
+}
+
+void Session::RecordWin() {
+  const engine::Scene& scene = engine::SceneManager::GetActiveScene();
+  const std::string level = scene.name();
   // Counted as the win is shown: a walker caught at the finish was not saved.
   if (units) {
     const auto& living = units->PlayerUnits();
@@ -155,10 +154,14 @@ void Session::OpenWinPopup() {
   } else {
     stars_ = 1;
   }
-  LevelStars::StoreBest(level, stars_);
+  {
+    // A kill leaves all of the win's record or none of it.
+    const SaveSystem::Transaction together;
+    LevelStars::StoreBest(level, stars_);
+    VariableTracker::UpdateValue(SessionLevel::PASSED_LEVELS_KEY, scene.buildIndex());
+  }
   engine::PublisherSdk::LevelFinished(level, engine::LevelResult::Win, "", "", "");
   engine::AnalyticsSdk::ProgressionEvent(engine::ProgressionStatus::Complete, level);
-  EventManager::Invoke<CurrencyReward>(PopupsEnum::OpenWinPopup, CurrencyReward{});
 }
 
 void Session::OpenWaitingResults() {

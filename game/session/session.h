@@ -25,9 +25,12 @@ class Session final : public engine::Behaviour {
   void Start() override;
   void OnDestroy() override;
 
-  // The level is won: records the win at once and opens the win popup timeToOpenWinPopup
-  // seconds of game time later. Only the first call counts.
+  // The level is won: the win popup opens timeToOpenWinPopup seconds of game time later, and
+  // the win is recorded as it opens. Only the first call counts.
   void Win();
+  // Opens the win popup now, unless a popup holds the game time; the first call records the
+  // win, and later ones show the same win again.
+  void OpenWinPopup();
   void SpawnLevelSample();
   // Collects the level's highlightable objects anew.
   void GameSetup();
@@ -65,15 +68,16 @@ class Session final : public engine::Behaviour {
   void LoseCheck();
   void HighlightLevelObjects(const AbilitiesController& controller,
                              const AbilityInfo& selected) const;
-  // The win's record, in one store write: what it pays and the level passed.
+  // The win's record, in one store write: the stars, what it pays, the level passed; then the
+  // level's end reported.
   void RecordWin();
-  void OpenWinPopup();
   void OpenLosePopup();
   // Opens what came while game time was held, now that it runs again.
   void OpenWaitingResults();
 
   bool loseOpening_ = false;  // the level is lost: its popup is on the way
   bool won_ = false;
+  bool winRecorded_ = false;
 
   LevelTime time_;
   bool lossWaiting_ = false;

@@ -27,9 +27,19 @@ namespace {
 // What the store holds of the win, read from its file as the next start would.
 struct Stored {
   std::optional<int> levelPassed;  // the tracked variable's current value
+  int stars = 0;                   // the level's best
   int savedLevel = 0;
 
   bool Won() const { return levelPassed.has_value(); }
+  // Either nothing of the win, or all of it.
+  void ExpectBeforeOrWholeWin() const {
+    if (Won()) {
+      EXPECT_EQ(levelPassed, 1);
+      EXPECT_EQ(stars, 3);
+    } else {
+      EXPECT_EQ(stars, 0);
+    }
+  }
 };
 
 Stored ReadStored(const std::filesystem::path& file) {
@@ -37,6 +47,7 @@ Stored ReadStored(const std::filesystem::path& file) {
   Stored stored;
   const std::string record = store->GetString("Analytics.Level Passed");
   if (!record.empty()) stored.levelPassed = nlohmann::json::parse(record)["CurrentIntValue"];
+  stored.stars = static_cast<int>(store->GetInt("level_stars_Level01", 0));
   stored.savedLevel = static_cast<int>(store->GetInt("saved_level", 0));
   return stored;
 }
@@ -123,7 +134,8 @@ TEST_F(WinPays, Level01WonByItsReplayRecordsItsWinOnceAtTheWin) {
   ASSERT_GT(moments.win, 0) << "the replay wins";
   ASSERT_GT(moments.next, moments.win) << "and taps \"Next\"";
   const Stored stored = ReadStored(play.options.prefs);
-  EXPECT_EQ(stored.levelPassed, 1);
+  ASSERT_TRUE(stored.Won());
+  stored.ExpectBeforeOrWholeWin();
   EXPECT_EQ(stored.savedLevel, 2);
 }
 
@@ -143,9 +155,7 @@ TEST_F(WinPays, AKillAtAnyFrameFromTheWinToNextLeavesTheStoreOfBeforeOrTheWholeW
     ASSERT_TRUE(PlayKilled(frame, std::nullopt, moments.frames));
     const Stored stored = ReadStored(play.options.prefs);
     EXPECT_EQ(stored.Won(), frame >= moments.win);
-    if (stored.Won()) {
-      EXPECT_EQ(stored.levelPassed, 1);
-    }
+    stored.ExpectBeforeOrWholeWin();
     EXPECT_EQ(stored.savedLevel, frame >= moments.next ? 2 : 0);
   }
 }
@@ -157,10 +167,7 @@ TEST_F(WinPays, AKillDuringTheWinsWriteLeavesAllOfTheWinOrNone) {
   for (;; ++step) {
     SCOPED_TRACE("killed before file step " + std::to_string(step) + " of the win's frame");
     if (!PlayKilled(moments.win - 1, step, moments.win + 1)) break;
-    const Stored stored = ReadStored(play.options.prefs);
-    if (stored.Won()) {
-      EXPECT_EQ(stored.levelPassed, 1);
-    }
+    ReadStored(play.options.prefs).ExpectBeforeOrWholeWin();
   }
   EXPECT_GT(step, 0) << "the win's frame writes the win";
   EXPECT_TRUE(ReadStored(play.options.prefs).Won()) << "once its write is done";
