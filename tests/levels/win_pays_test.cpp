@@ -1,15 +1,18 @@
 // What a won level leaves in the player's store, played as shipped: Level01 won by its replay
-// records its win once, and a kill -9 at any moment from the win to "Next" leaves either the
-// store of before the win or the whole win, never a part of it.
+// pays its coins once, and a kill -9 at any moment from the win to "Next" leaves either the
+// store of before the win or the whole win, never a part of it nor the coins twice.
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <filesystem>
+#include <fstream>
+#include <map>
 #include <optional>
 #include <set>
 #include <string>
+#include <vector>
 
 #include <nlohmann/json.hpp>
 
@@ -25,18 +28,36 @@ namespace flockguard::test {
 namespace {
 
 // What the store holds of the win, read from its file as the next start would.
+// The shipped table of what each level's win pays, by scene.
+std::map<std::string, int> ShippedRewards() {
+  const nlohmann::json table = nlohmann::json::parse(
+      std::ifstream(FG_CONTENT_DIR "/Resources/Configs/WinRewardsConfig.json"));
+  std::map<std::string, int> rewards;
+  for (const nlohmann::json& level : table["Levels"])
+    rewards[level["Scene"].get<std::string>()] = level["Count"].get<int>();
+  return rewards;
+}
+
+const int kLevel01Reward = ShippedRewards().at("Level01");
+
 struct Stored {
+  int coins = 0;
+  std::string winsCount;           // as text; empty when never written
   std::optional<int> levelPassed;  // the tracked variable's current value
   int stars = 0;                   // the level's best
   int savedLevel = 0;
 
   bool Won() const { return levelPassed.has_value(); }
-  // Either nothing of the win, or all of it.
+  // Either nothing of the win, or all of it, paid once.
   void ExpectBeforeOrWholeWin() const {
     if (Won()) {
+      EXPECT_EQ(coins, kLevel01Reward);
+      EXPECT_EQ(winsCount, "1");
       EXPECT_EQ(levelPassed, 1);
       EXPECT_EQ(stars, 3);
     } else {
+      EXPECT_EQ(coins, 0);
+      EXPECT_EQ(winsCount, "");
       EXPECT_EQ(stars, 0);
     }
   }
@@ -45,6 +66,8 @@ struct Stored {
 Stored ReadStored(const std::filesystem::path& file) {
   const auto store = engine::PreferenceStore::Open(file);
   Stored stored;
+  stored.coins = static_cast<int>(store->GetInt("Currency.Coins", 0));
+  stored.winsCount = store->GetString("WinsCount");
   const std::string record = store->GetString("Analytics.Level Passed");
   if (!record.empty()) stored.levelPassed = nlohmann::json::parse(record)["CurrentIntValue"];
   stored.stars = static_cast<int>(store->GetInt("level_stars_Level01", 0));
@@ -57,6 +80,7 @@ struct Moments {
   long win = 0;   // the first frame after which the win is stored
   long next = 0;  // the first frame after which "Next" has stored the next level
   long frames = 0;
+  std::vector<int> coinTotals;  // each total the store held, in order
 };
 
 class WinPays : public ::testing::Test {
@@ -92,6 +116,9 @@ class WinPays : public ::testing::Test {
                             moments.win = frame;
                           if (moments.next == 0 && store.GetInt("saved_level", 0) == 2)
                             moments.next = frame;
+                          const int coins = static_cast<int>(store.GetInt("Currency.Coins", 0));
+                          if (moments.coinTotals.empty() || moments.coinTotals.back() != coins)
+                            moments.coinTotals.push_back(coins);
                         }),
               0);
     return moments;
@@ -129,10 +156,11 @@ class WinPays : public ::testing::Test {
   LevelPlay play;
 };
 
-TEST_F(WinPays, Level01WonByItsReplayRecordsItsWinOnceAtTheWin) {
+TEST_F(WinPays, Level01WonByItsReplayPaysItsRewardOnce) {
   const Moments moments = Watch();
   ASSERT_GT(moments.win, 0) << "the replay wins";
   ASSERT_GT(moments.next, moments.win) << "and taps \"Next\"";
+  EXPECT_EQ(moments.coinTotals, (std::vector<int>{0, kLevel01Reward}));
   const Stored stored = ReadStored(play.options.prefs);
   ASSERT_TRUE(stored.Won());
   stored.ExpectBeforeOrWholeWin();
@@ -171,6 +199,17 @@ TEST_F(WinPays, AKillDuringTheWinsWriteLeavesAllOfTheWinOrNone) {
   }
   EXPECT_GT(step, 0) << "the win's frame writes the win";
   EXPECT_TRUE(ReadStored(play.options.prefs).Won()) << "once its write is done";
+}
+
+TEST(WinRewards, EveryLevelOfTheBuildListPaysForItsWin) {
+  const std::map<std::string, int> rewards = ShippedRewards();
+  const std::vector<std::string> scenes = BuildListScenes();
+  for (auto scene = scenes.begin() + 1; scene != scenes.end(); ++scene) {
+    const auto reward = rewards.find(*scene);
+    ASSERT_NE(reward, rewards.end()) << *scene << " has no reward in WinRewardsConfig";
+    EXPECT_GT(reward->second, 0) << *scene;
+  }
+  EXPECT_EQ(rewards.size(), scenes.size() - 1) << "the table names only levels of the build list";
 }
 
 }  // namespace
