@@ -26,10 +26,9 @@ struct Operand {
   DecimalDigits exact;
   DecimalDigits shortest;
   bool integer = false;
-  // Significant digits a custom format rounds to first; 0: all.
-  int customDigits = 0;
-  // The exponent from which the general format without a precision goes scientific.
-  int scientificFrom = 0;
+  // The significant digits that the general format shows and that a custom format rounds to
+  // first; 0: all. Also the exponent from which the general format goes scientific.
+  int digits = 0;
 };
 
 // Each faulty format once: a counter showing a value every frame would fill the log.
@@ -83,13 +82,14 @@ std::string Scientific(const DecimalDigits& number, int significant, char letter
   return WithSign(number, text + ExponentText(letter, exponent, exponentDigits));
 }
 
-std::string General(const Operand& operand, std::optional<int> precision, char letter) {
-  DecimalDigits number = precision ? operand.exact : operand.shortest;
-  int scientificFrom = operand.scientificFrom;
-  if (precision) {
-    number.RoundToSignificant(*precision);
-    scientificFrom = *precision;
-  }
+// `roundTrip`: the shortest digits that read back as the value, instead of rounding to the
+// precision or the type's own digits.
+std::string General(const Operand& operand, std::optional<int> precision, char letter,
+                    bool roundTrip = false) {
+  DecimalDigits number = roundTrip ? operand.shortest : operand.exact;
+  const int significant = precision.value_or(operand.digits);
+  if (!roundTrip && significant > 0) number.RoundToSignificant(significant);
+  const int scientificFrom = significant > 0 ? significant : std::numeric_limits<int>::max();
   if (number.IsZero()) return "0";
   const int exponent = number.exponent - 1;
   if (exponent >= scientificFrom || exponent <= -5) {
@@ -107,7 +107,7 @@ std::string FormatOperand(const Operand& operand, std::string_view format) {
                         digits.find_first_not_of("0123456789") == std::string_view::npos;
   if (!standard) {
     DecimalDigits number = operand.exact;
-    if (operand.customDigits > 0) number.RoundToSignificant(operand.customDigits);
+    if (operand.digits > 0) number.RoundToSignificant(operand.digits);
     std::string text;
     std::string fault;
     if (CustomNumericFormat::Apply(format, number, text, fault)) return text;
@@ -155,7 +155,7 @@ std::string FormatOperand(const Operand& operand, std::string_view format) {
     case 'G':
       return General(operand, precision > 0 ? precision : std::nullopt, upper ? 'E' : 'e');
     case 'R':
-      return General(operand, std::nullopt, upper ? 'E' : 'e');
+      return General(operand, std::nullopt, upper ? 'E' : 'e', true);
     default:
       ReportNumber(format, fmt::format("'{}' is no format letter (D, E, F, G, N, P, R)", letter));
       return General(operand, std::nullopt, 'E');
@@ -219,8 +219,7 @@ std::string FormatFloating(T value, std::string_view format, int digits) {
   Operand operand;
   operand.exact = DecimalDigits::Exact(value);
   operand.shortest = DecimalDigits::Shortest(value);
-  operand.customDigits = digits;
-  operand.scientificFrom = digits;
+  operand.digits = digits;
   return FormatOperand(operand, format);
 }
 
@@ -231,7 +230,6 @@ std::string NumericFormat::Number(std::int64_t value, std::string_view format) {
   operand.exact = DecimalDigits::Of(value);
   operand.shortest = operand.exact;
   operand.integer = true;
-  operand.scientificFrom = std::numeric_limits<int>::max();
   return FormatOperand(operand, format);
 }
 

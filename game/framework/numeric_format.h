@@ -11,17 +11,18 @@ namespace flockguard {
 // The numeric format strings designers write in content, read the way the studio's other games
 // read them, in the invariant culture ("." before decimals, "," between groups of three):
 // - standard: a letter and an optional precision: "D" (integers; "D6" pads to six digits), "F"
-//   (fixed, "F0" and "F2"), "N" (fixed with groups, "N0"), "E" (scientific), "G" / "R" (general;
-//   without a precision the shortest text that reads back as the same value), "P" (percent);
+//   (fixed, "F0" and "F2"), "N" (fixed with groups, "N0"), "E" (scientific), "G" (general: 15
+//   significant digits of a double, 7 of a float, all of an integer, unless a precision says),
+//   "R" (the shortest text that reads back as the same value), "P" (percent); no format is "G";
 // - custom: "0" (a digit, or zero), "#" (a digit when there is one), ".", "," (groups, or a
 //   division by 1000 just before the point), "%", "\" and quotes for literal text, ";" between the
 //   positive, negative and zero sections: "000000", "0.#", "#,##0";
 // - composite: "{index[,width][:format]}" items in literal text, "{{" and "}}" for braces: "x{0}",
 //   "{0}/{1}".
 // Roundings take a half away from zero, on the exact value ("F0" of 2.5 is "3", of -0.5 is "-1");
-// a value that rounds to zero shows no minus sign. Custom formats first round a double to 15
-// significant digits and a float to 7, as the formats always have. A format that cannot be read is
-// reported once in the log, naming the format and the fault, and the value is shown in the
+// a value that rounds to zero shows no minus sign. The general format shows a float's 0.6f × 100
+// as "60", not "60.000004"; custom formats too first round to its digits. A format that cannot be
+// read is reported once in the log, naming the format and the fault, and the value is shown in the
 // general format (a composite item that cannot be filled stays as written).
 class NumericFormat {
  public:

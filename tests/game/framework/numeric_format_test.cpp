@@ -44,9 +44,11 @@ INSTANTIATE_TEST_SUITE_P(
         DoubleCase{0.456, "P0", "46 %"}, DoubleCase{0.5, "P", "50.00 %"},
         DoubleCase{1234.5678, "E2", "1.23E+003"}, DoubleCase{-0.00012, "e1", "-1.2e-004"},
         DoubleCase{0.0, "E", "0.000000E+000"},
-        // The general format: the shortest text that reads back, scientific far from 1.
-        DoubleCase{0.1, "", "0.1"}, DoubleCase{0.1 + 0.2, "", "0.30000000000000004"},
-        DoubleCase{50.0, "G", "50"}, DoubleCase{-2.5, "R", "-2.5"}, DoubleCase{1e15, "", "1E+15"},
+        // The general format: 15 significant digits, scientific far from 1; "R" all it takes.
+        DoubleCase{0.1, "", "0.1"}, DoubleCase{0.1 + 0.2, "", "0.3"},
+        DoubleCase{0.1 + 0.2, "R", "0.30000000000000004"},
+        DoubleCase{2.0 / 3, "G", "0.666666666666667"}, DoubleCase{50.0, "G", "50"},
+        DoubleCase{-2.5, "R", "-2.5"}, DoubleCase{1e15, "", "1E+15"},
         DoubleCase{0.00001, "", "1E-05"}, DoubleCase{0.0001, "", "0.0001"},
         DoubleCase{123.456, "G4", "123.5"}, DoubleCase{123456.0, "G3", "1.23E+05"},
         DoubleCase{0.0, "G", "0"}));
@@ -70,12 +72,13 @@ INSTANTIATE_TEST_SUITE_P(
         // Rounded to 15 significant digits first: 1.005 becomes 1.00500000000000.
         DoubleCase{1.005, "0.00", "1.01"}));
 
-TEST(NumericFormats, FloatsShowTheirOwnShortestText) {
-  // 0.7f is 0.69999998807907..., which a double's shortest text would show in full.
+TEST(NumericFormats, FloatsShowSevenDigitsAndAllTheyTakeWhenAsked) {
+  // 0.7f is 0.69999998807907...; 0.6f * 100 is 60.0000038...
   EXPECT_EQ(NumericFormat::Number(0.7f), "0.7");
-  EXPECT_EQ(NumericFormat::Number(0.7f * 100), "70");
+  EXPECT_EQ(NumericFormat::Number(0.6f * 100), "60");
+  EXPECT_EQ(NumericFormat::Number(0.6f * 100, "R"), "60.000004");
   EXPECT_EQ(NumericFormat::Number(0.225f * 100, "F0"), "23");
-  EXPECT_EQ(NumericFormat::Number(12345678.f), "1.2345678E+07");
+  EXPECT_EQ(NumericFormat::Number(12345678.f), "1.234568E+07");
   EXPECT_EQ(NumericFormat::Number(0.7f, "0.######"), "0.7");
 }
 
