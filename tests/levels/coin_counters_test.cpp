@@ -10,33 +10,21 @@
 
 #include "engine/core/game_object.h"
 #include "engine/core/scene_manager.h"
-#include "engine/core/transform.h"
 #include "engine/core/world.h"
 #include "engine/platform/preference_store.h"
 #include "engine/platform/preferences.h"
 #include "engine/ui/text.h"
 #include "game/analytics/variable_tracker.h"
-#include "game/popups/game_screen.h"
 #include "level_play.h"
 #include "replay_manifest.h"
 
 namespace flockguard::test {
 namespace {
 
-std::optional<std::string> TextAt(const engine::Transform* at) {
-  if (at == nullptr || !at->gameObject().activeInHierarchy()) return std::nullopt;
-  const auto* text = at->gameObject().GetComponent<engine::Text>();
+std::optional<std::string> TextOf(const engine::GameObject* object) {
+  if (object == nullptr || !object->activeInHierarchy()) return std::nullopt;
+  const auto* text = object->GetComponent<engine::Text>();
   return text ? std::optional(text->text) : std::nullopt;
-}
-
-// The text under `path` of the open popup named `popup`.
-std::optional<std::string> PopupText(const std::string& popup, const std::string& path) {
-  GameScreen* screen = GameScreen::Instance();
-  if (screen == nullptr) return std::nullopt;
-  for (const auto& open : screen->CurrentPopups()) {
-    if (PopupName(open) == popup) return TextAt(open->transform().Find(path));
-  }
-  return std::nullopt;
 }
 
 // What one frame showed of the coins, and what the store held.
@@ -52,21 +40,21 @@ struct Frame {
 std::vector<Frame> Watch(LevelPlay& play, const std::string& scene, long frames) {
   VariableTracker::datas.clear();  // each play is a run of its own
   std::vector<Frame> seen;
-  EXPECT_EQ(play.Play(scene, frames,
-                      [&seen](long) {
-                        Frame frame;
-                        frame.scene = engine::SceneManager::GetActiveScene().name();
-                        frame.stored = static_cast<int>(
-                            engine::Preferences::Current()->GetInt("Currency.Coins", 0));
-                        const engine::GameObject* level =
-                            engine::World::Current().Find("Canvas/Coin Counter/Coins Count");
-                        frame.level = TextAt(level ? &level->transform() : nullptr);
-                        frame.start = PopupText("StartGamePopup", "Coin Counter/Coins Count");
-                        frame.winTotal = PopupText("WinPopup", "Coin Counter/Coins Count");
-                        frame.winReward = PopupText("WinPopup", "Content/Panel/Coins/Coins Count");
-                        seen.push_back(std::move(frame));
-                      }),
-            0);
+  EXPECT_EQ(
+      play.Play(scene, frames,
+                [&seen](long) {
+                  Frame frame;
+                  frame.scene = engine::SceneManager::GetActiveScene().name();
+                  frame.stored =
+                      static_cast<int>(engine::Preferences::Current()->GetInt("Currency.Coins", 0));
+                  frame.level =
+                      TextOf(engine::World::Current().Find("Canvas/Coin Counter/Coins Count"));
+                  frame.start = PopupText("StartGamePopup", "Coin Counter/Coins Count");
+                  frame.winTotal = PopupText("WinPopup", "Coin Counter/Coins Count");
+                  frame.winReward = PopupText("WinPopup", "Content/Panel/Coins/Coins Count");
+                  seen.push_back(std::move(frame));
+                }),
+      0);
   return seen;
 }
 

@@ -1,6 +1,7 @@
 // What a won level leaves in the player's store, played as shipped: Level01 won by its replay
 // pays its coins once, and a kill -9 at any moment from the win to "Next" leaves either the
-// store of before the win or the whole win, never a part of it nor the coins twice.
+// store of before the win or the whole win, never a part of it nor the coins twice, and the
+// next start shows that total on its start popup.
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <sys/wait.h>
@@ -12,6 +13,7 @@
 #include <optional>
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <nlohmann/json.hpp>
@@ -152,6 +154,25 @@ class WinPays : public ::testing::Test {
     return WEXITSTATUS(status) == engine::StoreFaults::kKilledAtStep;
   }
 
+  // What the next start shows: the level it resumes and the total on its start popup.
+  struct Reopened {
+    std::string scene;
+    std::optional<std::string> total;
+  };
+  Reopened Reopen() {
+    VariableTracker::datas.clear();
+    const std::string script = std::exchange(play.options.inputScript, {});
+    Reopened reopened;
+    EXPECT_EQ(play.Play("", 90,
+                        [&](long) {
+                          reopened.scene = engine::SceneManager::GetActiveScene().name();
+                          reopened.total = PopupText("StartGamePopup", "Coin Counter/Coins Count");
+                        }),
+              0);
+    play.options.inputScript = script;
+    return reopened;
+  }
+
   Replay level01;
   LevelPlay play;
 };
@@ -185,6 +206,9 @@ TEST_F(WinPays, AKillAtAnyFrameFromTheWinToNextLeavesTheStoreOfBeforeOrTheWholeW
     EXPECT_EQ(stored.Won(), frame >= moments.win);
     stored.ExpectBeforeOrWholeWin();
     EXPECT_EQ(stored.savedLevel, frame >= moments.next ? 2 : 0);
+    const Reopened reopened = Reopen();
+    EXPECT_EQ(reopened.scene, frame >= moments.next ? "Level02" : "Level01");
+    EXPECT_EQ(reopened.total, std::to_string(stored.coins)) << "the start popup shows the total";
   }
 }
 
