@@ -1,6 +1,8 @@
 #include "game/session/session.h"
 
 #include <algorithm>
+#include <optional>
+#include <string>
 #include <utility>
 
 #include "engine/core/scene.h"
@@ -187,10 +189,7 @@ CurrencyReward Session::PayWinReward(const std::string& level) {
     return {};
   }
   if (!reward) {
-    engine::Log::Error(
-        "{} won, but Configs/WinRewardsConfig names no reward for it; it pays "
-        "nothing",
-        level);
+    engine::Log::Error("{} won, but Configs/WinRewardsConfig names no reward for it", level);
     return {};
   }
   reward->TakeReward();

@@ -140,7 +140,7 @@ INSTANTIATE_TEST_SUITE_P(
             "LevelMissing",
             R"({"$type": "WinRewardsConfig", "Currency": {"$asset": "currencies/Coins.json"},
                         "Levels": [{"Scene": "Level1", "Count": 10}]})",
-            "Configs/WinRewardsConfig names no reward for it"},
+            "Level2 won, but Configs/WinRewardsConfig names no reward for it"},
         BrokenTable{
             "NoCurrency",
             R"({"$type": "WinRewardsConfig", "Levels": [{"Scene": "Level2", "Count": 25}]})",
