@@ -29,7 +29,6 @@
 namespace flockguard::test {
 namespace {
 
-// What the store holds of the win, read from its file as the next start would.
 // The shipped table of what each level's win pays, by scene.
 std::map<std::string, int> ShippedRewards() {
   const nlohmann::json table = nlohmann::json::parse(
@@ -40,8 +39,12 @@ std::map<std::string, int> ShippedRewards() {
   return rewards;
 }
 
-const int kLevel01Reward = ShippedRewards().at("Level01");
+int Level01Reward() {
+  static const int reward = ShippedRewards().at("Level01");
+  return reward;
+}
 
+// What the store holds of the win, read from its file as the next start would.
 struct Stored {
   int coins = 0;
   std::string winsCount;           // as text; empty when never written
@@ -53,7 +56,7 @@ struct Stored {
   // Either nothing of the win, or all of it, paid once.
   void ExpectBeforeOrWholeWin() const {
     if (Won()) {
-      EXPECT_EQ(coins, kLevel01Reward);
+      EXPECT_EQ(coins, Level01Reward());
       EXPECT_EQ(winsCount, "1");
       EXPECT_EQ(levelPassed, 1);
       EXPECT_EQ(stars, 3);
@@ -181,7 +184,7 @@ TEST_F(WinPays, Level01WonByItsReplayPaysItsRewardOnce) {
   const Moments moments = Watch();
   ASSERT_GT(moments.win, 0) << "the replay wins";
   ASSERT_GT(moments.next, moments.win) << "and taps \"Next\"";
-  EXPECT_EQ(moments.coinTotals, (std::vector<int>{0, kLevel01Reward}));
+  EXPECT_EQ(moments.coinTotals, (std::vector<int>{0, Level01Reward()}));
   const Stored stored = ReadStored(play.options.prefs);
   ASSERT_TRUE(stored.Won());
   stored.ExpectBeforeOrWholeWin();
