@@ -7,8 +7,7 @@ namespace flockguard {
 
 FG_DEFINE_TYPE(PlaySoundAction) {
   type.Field("_clipName", &PlaySoundAction::clipName)
-      .Field("_notWhilePlaying", &PlaySoundAction::notWhilePlaying)
-      .Method("Fire", &PlaySoundAction::Fire);
+      .Field("_notWhilePlaying", &PlaySoundAction::notWhilePlaying);
 }
 
 void PlaySoundAction::Fire() {

@@ -2,21 +2,21 @@
 
 #include <string>
 
-#include "engine/core/behaviour.h"
+#include "game/toolkit/action_base.h"
 
 namespace flockguard {
 
-// A designer-wired effect: Fire plays the sound `clipName` through SoundPlayer. With
-// `notWhilePlaying` a Fire while the sound still plays is dropped, so that an event repeated
-// faster than the clip (a looping animation's) makes one steady sound.
-class PlaySoundAction : public engine::Behaviour {
-  FG_REFLECTED(PlaySoundAction, engine::Behaviour)
+// Plays the sound `clipName` through SoundPlayer. With `notWhilePlaying` a Fire while the sound
+// still plays is dropped, so that an event repeated faster than the clip (a looping animation's)
+// makes one steady sound.
+class PlaySoundAction : public ActionBase {
+  FG_REFLECTED(PlaySoundAction, ActionBase)
 
  public:
   std::string clipName;
   bool notWhilePlaying = false;
 
-  void Fire();
+  void Fire() override;
 };
 
 }  // namespace flockguard

@@ -1,6 +1,5 @@
 #include "game/meta/currency.h"
 
-#include <limits>
 #include <optional>
 #include <vector>
 
@@ -27,9 +26,6 @@ struct SetCase {
   std::optional<int> expectedStored;  // none: nothing in the store
 };
 
-constexpr int kMax = std::numeric_limits<int>::max();
-constexpr int kMin = std::numeric_limits<int>::min();
-
 const SetCase kSetCases[] = {
     // Below 0 is stored as 0, and the listener hears 0 - 5.
     {"NegativeStoredAsZero", Kind::Stored, 5, std::nullopt, -5, 0, -5, 0},
@@ -41,9 +37,12 @@ const SetCase kSetCases[] = {
     // RuntimeCurrency keeps a negative and writes nothing: -3 - 5 = -8.
     {"RuntimeNegative", Kind::Runtime, 5, std::nullopt, -3, -3, -8, std::nullopt},
     // Differences beyond 32 bits stop at the limits instead of wrapping to the other sign.
-    {"StoredChangeFromNegativeStart", Kind::Stored, kMin, std::nullopt, kMax, kMax, kMax, kMax},
-    {"RuntimeChangeUp", Kind::Runtime, kMin, std::nullopt, kMax, kMax, kMax, std::nullopt},
-    {"RuntimeChangeDown", Kind::Runtime, kMax, std::nullopt, kMin, kMin, kMin, std::nullopt},
+    {"StoredChangeFromNegativeStart", Kind::Stored, kLowestCount, std::nullopt, kHighestCount,
+     kHighestCount, kHighestCount, kHighestCount},
+    {"RuntimeChangeUp", Kind::Runtime, kLowestCount, std::nullopt, kHighestCount, kHighestCount,
+     kHighestCount, std::nullopt},
+    {"RuntimeChangeDown", Kind::Runtime, kHighestCount, std::nullopt, kLowestCount, kLowestCount,
+     kLowestCount, std::nullopt},
 };
 
 class CurrencySetTest : public CurrencyTest, public ::testing::WithParamInterface<SetCase> {};

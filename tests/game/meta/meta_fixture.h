@@ -1,5 +1,6 @@
 #pragma once
 
+#include <limits>
 #include <memory>
 #include <string>
 
@@ -7,6 +8,9 @@
 #include "tests/support/game/save_fixture.h"
 
 namespace flockguard::test {
+
+inline constexpr int kHighestCount = std::numeric_limits<int>::max();
+inline constexpr int kLowestCount = std::numeric_limits<int>::min();
 
 // A currency made in code, named like one loaded from "currencies/<name>.json".
 template <typename C = Currency>

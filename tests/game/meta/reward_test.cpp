@@ -1,4 +1,3 @@
-#include <limits>
 #include <memory>
 #include <string>
 
@@ -9,16 +8,17 @@
 #include "game/meta/chest_reward.h"
 #include "game/meta/currency_reward.h"
 #include "game/meta/custom_event_reward.h"
+#include "game/meta/int_event_reward.h"
 #include "game/meta/runtime_currency.h"
+#include "game/meta/void_event_reward.h"
+#include "game/toolkit/int_event.h"
+#include "game/toolkit/void_event.h"
 #include "meta_fixture.h"
 
 namespace flockguard::test {
 namespace {
 
 using RewardTest = MetaTest;
-
-constexpr int kMax = std::numeric_limits<int>::max();
-constexpr int kMin = std::numeric_limits<int>::min();
 
 struct SaturationCase {
   const char* name;
@@ -31,13 +31,13 @@ struct SaturationCase {
 TEST_F(RewardTest, ACurrencyRewardStopsAtTheLimitsOfACount) {
   const SaturationCase cases[] = {
       {"Plain", false, 5, 7, 12},
-      {"ToTheTop", false, kMax - 1, 1, kMax},
-      {"PastTheTop", false, kMax - 1, 5, kMax},
-      {"HugeOnHuge", false, kMax, kMax, kMax},
+      {"ToTheTop", false, kHighestCount - 1, 1, kHighestCount},
+      {"PastTheTop", false, kHighestCount - 1, 5, kHighestCount},
+      {"HugeOnHuge", false, kHighestCount, kHighestCount, kHighestCount},
       // A negative reward takes away, down to the stored floor of 0.
       {"NegativeToFloor", false, 3, -5, 0},
-      {"RuntimePastTheBottom", true, kMin + 1, -5, kMin},
-      {"RuntimeMinOnMin", true, kMin, kMin, kMin},
+      {"RuntimePastTheBottom", true, kLowestCount + 1, -5, kLowestCount},
+      {"RuntimeMinOnMin", true, kLowestCount, kLowestCount, kLowestCount},
   };
   for (const SaturationCase& c : cases) {
     SCOPED_TRACE(c.name);
@@ -94,6 +94,51 @@ std::unique_ptr<IReward> ReadReward(const std::string& json, std::vector<std::st
   engine::FieldCodec<std::unique_ptr<IReward>>::Read(engine::Json::parse(json), reward, context);
   errors = context.errors();
   return reward;
+}
+
+// Hears what an event asset raises.
+template <typename T>
+class HeardItems final : public IGameEventListener<T> {
+ public:
+  void OnEventInvoked(T item) override { items.push_back(item); }
+  std::vector<T> items;
+};
+
+TEST_F(RewardTest, EventRewardsRaiseTheirEventAssets) {
+  Write("events/Bonus.json", R"({"$type": "IntEvent", "_value": 25})");
+  Write("events/Fanfare.json", R"({"$type": "VoidEvent"})");
+  std::vector<std::string> errors;
+  std::unique_ptr<IReward> bonus = ReadReward(
+      R"({"$type": "IntEventReward", "_event": {"$asset": "events/Bonus.json"}})", errors);
+  std::unique_ptr<IReward> fanfare = ReadReward(
+      R"({"$type": "VoidEventReward", "_event": {"$asset": "events/Fanfare.json"}})", errors);
+  ASSERT_TRUE(bonus && fanfare);
+  auto bonusEvent = engine::AssetDatabase::Current().Load<IntEvent>("events/Bonus.json");
+  auto fanfareEvent = engine::AssetDatabase::Current().Load<VoidEvent>("events/Fanfare.json");
+  HeardItems<int> heardBonus;
+  HeardItems<Void> heardFanfare;
+  bonusEvent->RegisterListener(heardBonus);
+  fanfareEvent->RegisterListener(heardFanfare);
+
+  bonus->TakeReward();
+  bonusEvent->value = 40;  // the number the asset holds when the reward is taken
+  bonus->TakeReward();
+  fanfare->TakeReward();
+  EXPECT_EQ(heardBonus.items, (std::vector<int>{25, 40}));
+  EXPECT_EQ(heardFanfare.items.size(), 1u);
+  bonusEvent->UnregisterListener(heardBonus);
+  fanfareEvent->UnregisterListener(heardFanfare);
+
+  // Without an event: nothing to give, said once each.
+  IntEventReward noBonus;
+  VoidEventReward noFanfare;
+  EXPECT_FALSE(noBonus.CanTakeReward());
+  EXPECT_FALSE(noFanfare.CanTakeReward());
+  for (int i = 0; i < 2; ++i) {
+    noBonus.TakeReward();
+    noFanfare.TakeReward();
+  }
+  EXPECT_EQ(log.Count(engine::LogLevel::Warning, "has no event"), 2);
 }
 
 TEST_F(RewardTest, ContentSpellsTheCurrencyFieldWithACyrillicEs) {

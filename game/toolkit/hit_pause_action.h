@@ -1,0 +1,35 @@
+#pragma once
+
+#include <cstdint>
+
+#include "game/toolkit/action_base.h"
+
+namespace flockguard {
+
+// Stops game time for `_framesToPause` frames, then gives back the time scale it found: a pause
+// under a popup that froze time keeps it frozen, one in slow motion goes back to slow motion. A
+// fire during a pause starts it over and keeps the scale found first. Should anything else set
+// the time scale meanwhile, that setting stands and the pause is over. A pause whose action goes
+// away (its object destroyed or inactive) ends at once.
+class HitPauseAction : public ActionBase {
+  FG_REFLECTED(HitPauseAction, ActionBase)
+
+ public:
+  void Fire() override;
+  void Update() override;
+  void OnDisable() override;
+
+  bool IsPausing() const { return pausing_; }
+
+  int framesToPause = 5;
+
+ private:
+  void Resume();
+
+  bool pausing_ = false;
+  float foundScale_ = 1;
+  // The first frame that runs at the found scale again.
+  std::int64_t resumeFrame_ = 0;
+};
+
+}  // namespace flockguard
