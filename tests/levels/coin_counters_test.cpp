@@ -18,7 +18,7 @@
 #include "level_play.h"
 #include "replay_manifest.h"
 
-namespace flockguard::test {
+namespace flockguard::test::coin_counters_test {
 namespace {
 
 std::optional<std::string> TextOf(const engine::GameObject* object) {
@@ -130,4 +130,4 @@ TEST_F(CoinCounters, TheWinShowsPlusNRollsTheTotalUpAndTheNextStartShowsIt) {
 }
 
 }  // namespace
-}  // namespace flockguard::test
+}  // namespace flockguard::test::coin_counters_test

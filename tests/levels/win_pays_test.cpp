@@ -26,7 +26,7 @@
 #include "replay_manifest.h"
 #include "tests/support/engine/store_faults.h"
 
-namespace flockguard::test {
+namespace flockguard::test::win_pays_test {
 namespace {
 
 // The shipped table of what each level's win pays, by scene.
@@ -240,4 +240,4 @@ TEST(WinRewards, EveryLevelOfTheBuildListPaysForItsWin) {
 }
 
 }  // namespace
-}  // namespace flockguard::test
+}  // namespace flockguard::test::win_pays_test
