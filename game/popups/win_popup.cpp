@@ -6,8 +6,12 @@
 #include "engine/ui/text.h"
 #include "game/framework/event_manager.h"
 #include "game/framework/main_enum_event.h"
+#include "game/meta/count_arithmetic.h"
+#include "game/meta/currency.h"
 #include "game/session/session.h"
 #include "game/session/session_level.h"
+#include "game/ui/digital_counter.h"
+#include "game/ui/reward_presentor.h"
 
 namespace flockguard {
 
@@ -15,6 +19,8 @@ FG_DEFINE_TYPE(WinPopup) {
   type.Field("_needExitTime", &WinPopup::needExitTime)
       .Field("_exitTime", &WinPopup::exitTime)
       .Field("_cointsCount", &WinPopup::cointsCount)
+      .Field("_rewardPresentor", &WinPopup::rewardPresentor)
+      .Field("_coinsCounter", &WinPopup::coinsCounter)
       .Field("_stars", &WinPopup::stars)
       .Field("_missedStarColor", &WinPopup::missedStarColor)
       .Field("_setComplete", &WinPopup::setComplete)
@@ -24,6 +30,10 @@ FG_DEFINE_TYPE(WinPopup) {
 
 void WinPopup::Initialize(const CurrencyReward& reward) {
   reward_ = reward;
+  if (rewardPresentor) rewardPresentor->UpdateView(&reward_);
+  if (coinsCounter && reward_.currency) {
+    coinsCounter->UpdateValueInstantly(SubtractCounts(reward_.currency->Count(), reward_.count));
+  }
   if (needExitTime) exitWait_ = StartRoutine(ExitWait());
 }
 

@@ -6,6 +6,11 @@
 #include <fstream>
 #include <stdexcept>
 
+#include "engine/core/game_object.h"
+#include "engine/core/transform.h"
+#include "engine/ui/text.h"
+#include "game/popups/game_screen.h"
+
 namespace flockguard::test {
 
 LevelPlay::LevelPlay() {
@@ -73,6 +78,19 @@ std::string PopupName(const engine::Ref<Popup>& popup) {
   std::string name = popup->gameObject().name();
   if (const auto clone = name.find("(Clone)"); clone != std::string::npos) name.erase(clone);
   return name;
+}
+
+std::optional<std::string> PopupText(const std::string& popup, const std::string& path) {
+  GameScreen* screen = GameScreen::Instance();
+  if (screen == nullptr) return std::nullopt;
+  for (const auto& open : screen->CurrentPopups()) {
+    if (PopupName(open) != popup) continue;
+    const engine::Transform* at = open->transform().Find(path);
+    if (at == nullptr || !at->gameObject().activeInHierarchy()) return std::nullopt;
+    const auto* text = at->gameObject().GetComponent<engine::Text>();
+    return text ? std::optional(text->text) : std::nullopt;
+  }
+  return std::nullopt;
 }
 
 }  // namespace flockguard::test

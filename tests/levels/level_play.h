@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -39,6 +40,10 @@ class LevelPlay {
 
 // A popup's template name: its object's name without "(Clone)"; "(gone)" once destroyed.
 std::string PopupName(const engine::Ref<Popup>& popup);
+
+// The text of the Text on `path` under the open popup named `popup` of the level's screen;
+// nothing while there is no such popup or the object is hidden.
+std::optional<std::string> PopupText(const std::string& popup, const std::string& path);
 
 // The object entry named `name` of a scene document; throws when there is none.
 nlohmann::json& ObjectNamed(nlohmann::json& scene, const std::string& name);

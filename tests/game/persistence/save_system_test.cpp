@@ -3,6 +3,8 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <functional>
+
 #include "engine/reflect/type_builder.h"
 #include "tests/support/engine/store_faults.h"
 #include "tests/support/game/save_fixture.h"
@@ -27,7 +29,29 @@ FG_DEFINE_TYPE(StoredProgress) {
 
 namespace {
 
-using SaveSystemTest = SaveTest;
+class SaveSystemTest : public SaveTest {
+ protected:
+  // Runs `save` in a process of its own that ends right before file step `step` of the store, as
+  // a kill would, and opens the store again after it. True when the process ended there, false
+  // when `save` ran to its end.
+  bool SaveKilledBeforeStep(int step, const std::function<void()>& save) {
+    engine::Preferences::Use(nullptr);
+    store.reset();
+    const pid_t child = fork();
+    if (child == 0) {
+      ReopenStore();
+      engine::StoreFaults faults;
+      faults.Inject(step, engine::StoreFaults::Then::Exit);
+      save();
+      _exit(0);
+    }
+    int status = 0;
+    EXPECT_EQ(waitpid(child, &status, 0), child);
+    EXPECT_TRUE(WIFEXITED(status)) << status;
+    ReopenStore();
+    return WEXITSTATUS(status) == engine::StoreFaults::kKilledAtStep;
+  }
+};
 
 TEST_F(SaveSystemTest, FirstSaveRegistersTheKeyAndLaterSavesChangeOnlyTheValue) {
   SaveSystem::Save("LevelIndex", 3);
@@ -65,25 +89,38 @@ TEST_F(SaveSystemTest, AKillDuringAFirstSaveLeavesTheValueAndItsRegistryAllOrNon
   for (int step = 0;; ++step) {
     SCOPED_TRACE("killed before step " + std::to_string(step));
     SaveSystem::DeleteAll();
-    // The save is made by a process of its own, which the kill ends.
-    engine::Preferences::Use(nullptr);
-    store.reset();
-    const pid_t child = fork();
-    ASSERT_GE(child, 0);
-    if (child == 0) {
-      ReopenStore();
-      engine::StoreFaults faults;
-      faults.Inject(step, engine::StoreFaults::Then::Exit);
-      SaveSystem::Save("LevelIndex", 3);
-      _exit(0);
-    }
-    int status = 0;
-    ASSERT_EQ(waitpid(child, &status, 0), child);
-    ASSERT_TRUE(WIFEXITED(status)) << status;
-    ReopenStore();
+    const bool killed = SaveKilledBeforeStep(step, [] { SaveSystem::Save("LevelIndex", 3); });
     ExpectFirstSaveAllOrNone(*store);
-    if (WEXITSTATUS(status) != engine::StoreFaults::kKilledAtStep) {
+    if (!killed) {
       EXPECT_TRUE(store->HasKey("LevelIndex")) << "the save ran to its end";
+      break;
+    }
+  }
+}
+
+TEST_F(SaveSystemTest, AKillDuringATransactionLeavesEverythingSavedInItOrNothing) {
+  SaveSystem::Save("Currency.Coins", 5);
+  for (int step = 0;; ++step) {
+    SCOPED_TRACE("killed before step " + std::to_string(step));
+    const bool killed = SaveKilledBeforeStep(step, [] {
+      const SaveSystem::Transaction win;
+      SaveSystem::Save("Currency.Coins", 15);
+      {
+        // An inner scope's end writes nothing yet.
+        const SaveSystem::Transaction inner;
+        SaveSystem::Save("WinsCount", std::string("1"));
+      }
+      SaveSystem::Save("Analytics.Level Passed", 1.5f);
+    });
+    const bool won = store->GetInt("Currency.Coins") == 15;
+    if (!won) {
+      EXPECT_EQ(store->GetInt("Currency.Coins"), 5);
+    }
+    EXPECT_EQ(store->GetString("WinsCount"), won ? "1" : "");
+    EXPECT_EQ(store->GetFloat("Analytics.Level Passed"), won ? 1.5f : 0.f);
+    EXPECT_EQ(SaveSystem::GetAllKeys().size(), won ? 3u : 1u);
+    if (!killed) {
+      EXPECT_TRUE(won) << "the transaction ran to its end";
       break;
     }
   }
