@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # Draws the pictures of docs/screens/ offscreen from headless plays of the shipped game: the
 # consent popup of a first start, the start, tutorial, settings, pause, win and lose popups, a
-# walker's death, a three-star and a one-star win, and every level of the replays in
-# tests/levels/replays/ just after its start and in the middle of its winning play.
+# walker's death, a three-star and a one-star win, the finish's confetti, and every level of the
+# replays in tests/levels/replays/ just after its start and in the middle of its winning play.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 # FLOCKGUARD names an already built game to use instead of building the release one.
@@ -41,6 +41,8 @@ shot death loop_lose_then_restart.json 815 --scene Level01
 shot pause pause_from_level.json 150 --scene Level05
 shot win-three-stars replays/level01_win.json 1500 --scene Level01
 shot win-one-star level09_one_walker_saved.json 1880 --scene Level09
+# The first walker home sets off the finish's confetti.
+shot finish-confetti replays/level01_win.json 1315 --scene Level01
 
 for manifest in "$scripts"/replays/Level*.json; do
   level="$(basename "$manifest" .json)"
