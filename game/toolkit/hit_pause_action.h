@@ -20,8 +20,6 @@ class HitPauseAction : public ActionBase {
   void Update() override;
   void OnDisable() override;
 
-  bool IsPausing() const { return pausing_; }
-
   int framesToPause = 5;
 
  private:
