@@ -1,9 +1,9 @@
 #!/usr/bin/env bash
 # Draws the pictures of docs/screens/ offscreen from headless plays of the shipped game: the
 # consent popup of a first start, the start, tutorial, settings, pause, win and lose popups, a
-# walker's death, a three-star and a one-star win, the coins (rolling up on the win popup, and the
-# next level's start popup with the new total), and every level of the replays in
-# tests/levels/replays/ just after its start and in the middle of its winning play.
+# walker's death, a three-star and a one-star win, the finish's confetti, the coins (rolling up on
+# the win popup, and the next level's start popup with the new total), and every level of the
+# replays in tests/levels/replays/ just after its start and in the middle of its winning play.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 # FLOCKGUARD names an already built game to use instead of building the release one.
@@ -42,6 +42,8 @@ shot death loop_lose_then_restart.json 815 --scene Level01
 shot pause pause_from_level.json 150 --scene Level05
 shot win-three-stars replays/level01_win.json 1500 --scene Level01
 shot win-one-star level09_one_walker_saved.json 1880 --scene Level09
+# The first walker home sets off the finish's confetti.
+shot finish-confetti replays/level01_win.json 1315 --scene Level01
 # Level01's win pays 10 coins: the popup's counter is rolling up, then Level02 starts with them.
 shot coins-win-rolling replays/level01_win.json 1473 --scene Level01
 shot coins-next-start replays/level01_win.json 1560 --scene Level01

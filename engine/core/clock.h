@@ -15,6 +15,7 @@ struct Clock {
   float unscaledDeltaTime = 0;
   float fixedDeltaTime = 0.02f;
   float timeScale = 1;
+  std::uint64_t timeScaleSets = 0;       // how often timeScale was set, whatever to
   float maximumDeltaTime = 1.0f / 3.0f;  // a long frame is clamped so fixed steps can catch up
   std::int64_t frameCount = 0;
   bool inFixedStep = false;

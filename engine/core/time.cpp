@@ -28,6 +28,10 @@ float Time::timeScale() {
 }
 void Time::set_timeScale(float scale) {
   clock().timeScale = std::isfinite(scale) && scale > 0 ? scale : 0;
+  ++clock().timeScaleSets;
+}
+std::uint64_t Time::timeScaleSetCount() {
+  return clock().timeScaleSets;
 }
 float Time::maximumDeltaTime() {
   return clock().maximumDeltaTime;

@@ -14,6 +14,9 @@ class Time {
   static float timeScale();
   // Clamped to be non-negative and finite.
   static void set_timeScale(float scale);
+  // Grows with every set_timeScale, even to the value it had: whoever set the scale for a while
+  // can tell whether anyone else set it since.
+  static std::uint64_t timeScaleSetCount();
   static float maximumDeltaTime();
   static void set_maximumDeltaTime(float seconds);
   static double time();

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cstdint>
 #include <exception>
-#include <utility>
 #include <vector>
 
 #include "engine/log/log.h"

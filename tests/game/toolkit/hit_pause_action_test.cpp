@@ -55,6 +55,16 @@ INSTANTIATE_TEST_SUITE_P(
                       PauseCase{"InSlowMotionKeepsTheSlowMotion", 0.1f, 5, 0, {}, 5, 0.1f},
                       PauseCase{"FiredAgainStartsOverAndKeepsTheFirstScale", 0.5f, 5, 3,
                                 [](HitPauseAction& p) { p.Fire(); }, 2 + 5, 0.5f},
+                      PauseCase{"AnotherFiredMeanwhileTakesItOver", 0.5f, 5, 3,
+                                [](HitPauseAction&) {
+                                  engine::World::Current()
+                                      .CreateGameObject("Second Blast")
+                                      .AddComponent<HitPauseAction>()
+                                      .Fire();
+                                },
+                                2 + 5, 0.5f},
+                      PauseCase{"APopupFreezingMeanwhileStaysFrozen", 1, 5, 3,
+                                [](HitPauseAction&) { engine::Time::set_timeScale(0); }, 30, 0},
                       PauseCase{"ASlowMotionBegunMeanwhileStands", 1, 5, 3,
                                 [](HitPauseAction&) { engine::Time::set_timeScale(0.25f); }, 2,
                                 0.25f},
