@@ -1,9 +1,11 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <string_view>
 
+#include "engine/core/behaviour_callback.h"
 #include "engine/core/component.h"
 #include "engine/core/game_object.h"
 #include "engine/core/routine.h"
@@ -25,20 +27,27 @@ class Behaviour : public Component {
   void set_enabled(bool enabled);
   bool isActiveAndEnabled() const { return live_; }
 
+  // False once the base version of `callback` has run: the type does not implement it, and the
+  // frame and the contacts skip it from then on instead of calling nothing for every object. So
+  // an override never calls the base version of these.
+  bool Implements(BehaviourCallback callback) const {
+    return (leftOut_ & static_cast<std::uint16_t>(callback)) == 0;
+  }
+
   virtual void Awake() {}
   virtual void OnEnable() {}
   virtual void Start() {}
-  virtual void Update() {}
-  virtual void LateUpdate() {}
-  virtual void FixedUpdate() {}
+  virtual void Update() { LeftOut(BehaviourCallback::Update); }
+  virtual void LateUpdate() { LeftOut(BehaviourCallback::LateUpdate); }
+  virtual void FixedUpdate() { LeftOut(BehaviourCallback::FixedUpdate); }
   virtual void OnDisable() {}
   virtual void OnDestroy() {}
-  virtual void OnTriggerEnter(Collider&) {}
-  virtual void OnTriggerStay(Collider&) {}
-  virtual void OnTriggerExit(Collider&) {}
-  virtual void OnCollisionEnter(const Collision&) {}
-  virtual void OnCollisionStay(const Collision&) {}
-  virtual void OnCollisionExit(const Collision&) {}
+  virtual void OnTriggerEnter(Collider&) { LeftOut(BehaviourCallback::TriggerEnter); }
+  virtual void OnTriggerStay(Collider&) { LeftOut(BehaviourCallback::TriggerStay); }
+  virtual void OnTriggerExit(Collider&) { LeftOut(BehaviourCallback::TriggerExit); }
+  virtual void OnCollisionEnter(const Collision&) { LeftOut(BehaviourCallback::CollisionEnter); }
+  virtual void OnCollisionStay(const Collision&) { LeftOut(BehaviourCallback::CollisionStay); }
+  virtual void OnCollisionExit(const Collision&) { LeftOut(BehaviourCallback::CollisionExit); }
   virtual void OnBecameVisible() {}
   virtual void OnBecameInvisible() {}
 
@@ -64,6 +73,9 @@ class Behaviour : public Component {
  private:
   friend class World;
 
+  void LeftOut(BehaviourCallback callback) { leftOut_ |= static_cast<std::uint16_t>(callback); }
+
+  std::uint16_t leftOut_ = 0;
   bool enabled_ = true;
   bool awoken_ = false;
   bool live_ = false;  // OnEnable has run without a matching OnDisable

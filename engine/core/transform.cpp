@@ -230,17 +230,28 @@ void Transform::LocalChanged() {
 void Transform::MarkWorldDirty() {
   // Descendants follow even when already dirty: their pose versions must move too. A stack, for
   // any depth.
-  std::vector<Transform*>& pending = transform_detail::gPending;
-  pending.assign(1, this);
-  while (!pending.empty()) {
-    Transform& at = *pending.back();
-    pending.pop_back();
+  // Leaves, most of a hierarchy, are marked at once rather than going through the stack.
+  auto mark = [](Transform& at) {
     ++at.poseVersion_;
-    ++anyPoseVersion_;
     at.hasChanged = true;
     at.worldDirty_ = true;
-    pending.insert(pending.end(), at.children_.begin(), at.children_.end());
+  };
+  std::vector<Transform*>& pending = transform_detail::gPending;
+  pending.clear();
+  Transform* at = this;
+  std::uint64_t marked = 1;
+  mark(*at);
+  for (;;) {
+    for (Transform* child : at->children_) {
+      ++marked;
+      mark(*child);
+      if (!child->children_.empty()) pending.push_back(child);
+    }
+    if (pending.empty()) break;
+    at = pending.back();
+    pending.pop_back();
   }
+  anyPoseVersion_ += marked;
 }
 
 void Transform::UpdateWorld() const {

@@ -100,16 +100,18 @@ class Transform final : public Component {
   void UpdateWorldFromParent() const;
   void SetParentRaw(Transform* parent);
 
-  Vector3 localPosition_{0, 0, 0};
-  Quaternion localRotation_ = kIdentityRotation;
-  Vector3 localScale_{1, 1, 1};
+  // What a move marks in every descendant, together after hasChanged: one or two cache lines of
+  // each, not three, when a crowd of hierarchies moves every frame.
+  mutable bool worldDirty_ = true;
+  std::uint64_t poseVersion_ = 0;
   Transform* parent_ = nullptr;
   std::vector<Transform*> children_;
 
-  mutable bool worldDirty_ = true;
+  Vector3 localPosition_{0, 0, 0};
+  Quaternion localRotation_ = kIdentityRotation;
+  Vector3 localScale_{1, 1, 1};
   mutable Matrix4x4 localToWorld_{1.0f};
   mutable Quaternion worldRotation_ = kIdentityRotation;
-  std::uint64_t poseVersion_ = 0;
   static inline std::uint64_t anyPoseVersion_ = 0;
 };
 

@@ -7,6 +7,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/core/behaviour_callback.h"
 #include "engine/core/clock.h"
 #include "engine/core/frame_stage.h"
 #include "engine/core/game_object.h"
@@ -154,7 +155,7 @@ class World {
   void RunStage(FrameStage stage);
   void RunFixedSteps();
   void RunPendingStarts();
-  void ForEachStarted(const char* callback, void (Behaviour::*method)());
+  void ForEachStarted(const char* name, void (Behaviour::*method)(), BehaviourCallback callback);
   void FlushDestroyed();
   void CompactBehaviours();
   void CompactScene(Scene& scene);

@@ -27,7 +27,7 @@ void World::Step(double realDeltaSeconds) {
   // 3. Start, once, for behaviours enabled since the last frame.
   RunPendingStarts();
   // 4.
-  ForEachStarted("Update", &Behaviour::Update);
+  ForEachStarted("Update", &Behaviour::Update, BehaviourCallback::Update);
   // 5. Routines waiting for a frame, a time or a condition; Invoke timers are routines too.
   routines_.ResumeFrameWaits();
   RunStage(FrameStage::Timers);
@@ -35,7 +35,7 @@ void World::Step(double realDeltaSeconds) {
   RunStage(FrameStage::Tweens);
   RunStage(FrameStage::Animation);
   // 7.
-  ForEachStarted("LateUpdate", &Behaviour::LateUpdate);
+  ForEachStarted("LateUpdate", &Behaviour::LateUpdate, BehaviourCallback::LateUpdate);
   RunStage(FrameStage::LateTweens);
   // 8.
   RunStage(FrameStage::Visibility);
@@ -58,7 +58,7 @@ void World::RunFixedSteps() {
     fixedAccumulator_ -= step;
     clock_.fixedTime += step;
     clock_.inFixedStep = true;
-    ForEachStarted("FixedUpdate", &Behaviour::FixedUpdate);
+    ForEachStarted("FixedUpdate", &Behaviour::FixedUpdate, BehaviourCallback::FixedUpdate);
     RunStage(FrameStage::FixedStep);
     routines_.ResumeFixedStep();
     RunStage(FrameStage::Physics);
@@ -81,13 +81,15 @@ void World::RunPendingStarts() {
   }
 }
 
-void World::ForEachStarted(const char* callback, void (Behaviour::*method)()) {
+void World::ForEachStarted(const char* name, void (Behaviour::*method)(),
+                           BehaviourCallback callback) {
   ++dispatchDepth_;
   // Behaviours added meanwhile are appended; they have not started, so they wait.
   for (std::size_t i = 0; i < behaviours_.size(); ++i) {
     Behaviour* behaviour = behaviours_[i];
-    if (behaviour != nullptr && behaviour->live_ && behaviour->started_)
-      Call(*behaviour, callback, method);
+    if (behaviour != nullptr && behaviour->live_ && behaviour->started_ &&
+        behaviour->Implements(callback))
+      Call(*behaviour, name, method);
   }
   --dispatchDepth_;
   CompactBehaviours();

@@ -3,6 +3,7 @@
 #include <BulletCollision/BroadphaseCollision/btDispatcher.h>
 #include <BulletCollision/NarrowPhaseCollision/btPersistentManifold.h>
 
+#include "engine/core/behaviour.h"
 #include "engine/core/guarded_call.h"
 #include "engine/core/transform.h"
 #include "engine/physics/body_proxy.h"
@@ -50,17 +51,46 @@ const std::vector<Ref<Behaviour>>& ReceiversOf(ColliderProxy& proxy) {
   return proxy.receivers;
 }
 
-bool AnyListening(const std::vector<Ref<Behaviour>>& receivers) {
+BehaviourCallback CallbackOf(bool trigger, ContactTracker::Phase phase) {
+  using enum BehaviourCallback;
+  switch (phase) {
+    case ContactTracker::Phase::Enter:
+      return trigger ? TriggerEnter : CollisionEnter;
+    case ContactTracker::Phase::Stay:
+      return trigger ? TriggerStay : CollisionStay;
+    case ContactTracker::Phase::Exit:
+      break;
+  }
+  return trigger ? TriggerExit : CollisionExit;
+}
+
+bool Listens(const Behaviour* behaviour, BehaviourCallback callback) {
+  return behaviour != nullptr && behaviour->isActiveAndEnabled() && behaviour->Implements(callback);
+}
+
+bool AnyListening(const std::vector<Ref<Behaviour>>& receivers, BehaviourCallback callback) {
+  for (const Ref<Behaviour>& ref : receivers) {
+    if (Listens(ref.get(), callback)) return true;
+  }
+  return false;
+}
+
+// Whether an event may be heard once it is sent: a behaviour disabled now may be enabled by a
+// callback before it, but one whose type does not implement the callback never hears it.
+bool AnyImplementing(const std::vector<Ref<Behaviour>>& receivers, BehaviourCallback callback) {
   for (const Ref<Behaviour>& ref : receivers) {
     const Behaviour* behaviour = ref.get();
-    if (behaviour != nullptr && behaviour->isActiveAndEnabled()) return true;
+    if (behaviour != nullptr && behaviour->Implements(callback)) return true;
   }
   return false;
 }
 }  // namespace
 }  // namespace contact_tracker_detail
 
+using contact_tracker_detail::AnyImplementing;
 using contact_tracker_detail::AnyListening;
+using contact_tracker_detail::CallbackOf;
+using contact_tracker_detail::Listens;
 using contact_tracker_detail::ProxyOf;
 using contact_tracker_detail::ReceiversOf;
 
@@ -144,15 +174,17 @@ ContactTracker::Pairs::iterator ContactTracker::Recycle(Pairs::iterator at) {
   return next;
 }
 
-bool ContactTracker::Heard(const Pair& pair) {
-  return !ReceiversOf(*pair.a).empty() || !ReceiversOf(*pair.b).empty();
+bool ContactTracker::Heard(const Pair& pair, Phase phase) {
+  const BehaviourCallback callback = CallbackOf(pair.trigger, phase);
+  return AnyImplementing(ReceiversOf(*pair.a), callback) ||
+         AnyImplementing(ReceiversOf(*pair.b), callback);
 }
 
 void ContactTracker::Deliver(std::uint64_t step) {
   eventCount_ = 0;
   eventPoints_.clear();
   auto add = [this](Phase phase, const Pair& pair) {
-    if (!Heard(pair)) return;
+    if (!Heard(pair, phase)) return;
     if (eventCount_ == events_.size()) events_.emplace_back();
     Fill(events_[eventCount_++], phase, pair);
   };
@@ -219,15 +251,15 @@ void ContactTracker::SendTo(ColliderProxy& receiver, ColliderProxy& other, const
   if (receiver.collider == nullptr || other.collider == nullptr) return;
   // The list may be read again inside a callback (a component added): walk it by index.
   const std::vector<Ref<Behaviour>>& receivers = ReceiversOf(receiver);
-  if (!AnyListening(receivers)) return;
+  const BehaviourCallback callback = CallbackOf(event.trigger, event.phase);
+  if (!AnyListening(receivers, callback)) return;
   if (event.trigger) {
     const char* name = event.phase == Phase::Enter  ? "OnTriggerEnter"
                        : event.phase == Phase::Stay ? "OnTriggerStay"
                                                     : "OnTriggerExit";
     for (std::size_t i = 0; i < receivers.size(); ++i) {
       Behaviour* behaviour = receivers[i].get();
-      if (behaviour == nullptr || !behaviour->isActiveAndEnabled() || other.collider == nullptr)
-        continue;
+      if (!Listens(behaviour, callback) || other.collider == nullptr) continue;
       Collider& otherCollider = *other.collider;
       GuardedCall(*behaviour, name, [&] {
         if (event.phase == Phase::Enter)
@@ -257,8 +289,7 @@ void ContactTracker::SendTo(ColliderProxy& receiver, ColliderProxy& other, const
                                                   : "OnCollisionExit";
   for (std::size_t i = 0; i < receivers.size(); ++i) {
     Behaviour* behaviour = receivers[i].get();
-    if (behaviour == nullptr || !behaviour->isActiveAndEnabled() || other.collider == nullptr)
-      continue;
+    if (!Listens(behaviour, callback) || other.collider == nullptr) continue;
     GuardedCall(*behaviour, name, [&] {
       if (event.phase == Phase::Enter)
         behaviour->OnCollisionEnter(collision);

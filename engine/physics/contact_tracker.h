@@ -20,7 +20,7 @@ class Behaviour;
 // Pairs are walked in the order of their colliders' creation, so callbacks come in the same
 // order from run to run. A steady state allocates nothing: pairs that end lend their storage to
 // the pairs that begin, events and collisions are kept from step to step, and a pair whose
-// objects have no behaviour gets no event at all.
+// objects have no behaviour implementing the callback gets no event at all.
 class ContactTracker {
  public:
   // Records the pairs touching (a point at distance ≤ 0) after one substep of `step`.
@@ -33,8 +33,9 @@ class ContactTracker {
   // when a crowd first presses together in the middle of a level; let go as they leave.
   void MakeRoomFor(std::size_t colliders);
 
- private:
   enum class Phase { Enter, Stay, Exit };
+
+ private:
   struct Pair {
     ColliderProxy* a = nullptr;  // the one made first
     ColliderProxy* b = nullptr;
@@ -63,7 +64,7 @@ class ContactTracker {
   Pair& PairFor(const Key& key);
   // Erases the pair at `at` and keeps its node for a pair to come; returns the next.
   Pairs::iterator Recycle(Pairs::iterator at);
-  static bool Heard(const Pair& pair);
+  static bool Heard(const Pair& pair, Phase phase);
   void Fill(Event& event, Phase phase, const Pair& pair);
   void Send(const Event& event);
   void SendTo(ColliderProxy& receiver, ColliderProxy& other, const Event& event, bool receiverIsA);

@@ -154,6 +154,12 @@ void PhysicsWorld::Add(Collider& collider) {
   colliderOrder_.push_back(&proxy);
   contacts_->MakeRoomFor(colliderOrder_.size());
   Attach(proxy, BodyFor(collider));
+  // Room for the behaviours that may hear its contacts, made as it joins and not at its first
+  // contact, in the middle of a level.
+  std::size_t components = collider.gameObject().componentCount();
+  if (proxy.body != nullptr && &proxy.body->rigidbody->gameObject() != &collider.gameObject())
+    components += proxy.body->rigidbody->gameObject().componentCount();
+  proxy.receivers.reserve(components);
   structureDirty_ = true;
 }
 

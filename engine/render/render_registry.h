@@ -51,6 +51,13 @@ class RenderRegistry {
         live.push_back(entry.item.get());
       return live;
     }
+    // The same as handles, appended to `into`: a walk whose callbacks may end entries keeps one
+    // buffer from frame to frame instead of a new list each.
+    void AppendLive(std::vector<Ref<T>>& into) {
+      Compact();
+      for (const Entry& entry : entries_)
+        into.push_back(entry.item);
+    }
 
    private:
     struct Entry {

@@ -40,8 +40,7 @@ void RenderWorld::UpdateVisibility() {
     views_.emplace_back(camera->viewProjectionMatrix());
   // A callback may disable or destroy renderers: walk handles, not pointers.
   renderers_.clear();
-  for (Renderer* renderer : RenderRegistry::renderers().Live())
-    renderers_.emplace_back(renderer);
+  RenderRegistry::renderers().AppendLive(renderers_);
   for (const Ref<Renderer>& ref : renderers_) {
     Renderer* renderer = ref.get();
     if (renderer == nullptr || !renderer->isActiveAndEnabled()) continue;

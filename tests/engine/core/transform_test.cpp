@@ -1,5 +1,8 @@
 #include "engine/core/transform.h"
 
+#include <cstdint>
+#include <vector>
+
 #include "tests/support/engine/world_fixture.h"
 
 namespace engine::test {
@@ -104,6 +107,36 @@ TEST_F(TransformTest, PoseVersionMovesWhenAnAncestorMoves) {
   parent.set_position({0, 1, 0});
   EXPECT_GT(child.poseVersion(), before);
   EXPECT_TRUE(child.hasChanged);
+}
+
+TEST_F(TransformTest, AMoveReachesEveryDescendantOnceAndNothingElse) {
+  // P(Leaf, Mid(G1, G2(Deep))), and Other beside P: leaves and inner nodes take different paths.
+  Transform& parent = world.CreateGameObject("P").transform();
+  Transform& leaf = world.CreateGameObject("Leaf", &parent).transform();
+  Transform& mid = world.CreateGameObject("Mid", &parent).transform();
+  Transform& g1 = world.CreateGameObject("G1", &mid).transform();
+  Transform& g2 = world.CreateGameObject("G2", &mid).transform();
+  Transform& deep = world.CreateGameObject("Deep", &g2).transform();
+  Transform& other = world.CreateGameObject("Other").transform();
+  deep.set_localPosition({0, 0, 1});
+  const std::vector<Transform*> moved{&parent, &leaf, &mid, &g1, &g2, &deep};
+  std::vector<std::uint64_t> before;
+  for (Transform* t : moved) {
+    before.push_back(t->poseVersion());
+    t->hasChanged = false;
+  }
+  const std::uint64_t otherBefore = other.poseVersion();
+  other.hasChanged = false;
+  const std::uint64_t anyBefore = Transform::anyPoseVersion();
+  parent.set_position({3, 0, 0});
+  for (std::size_t i = 0; i < moved.size(); ++i) {
+    EXPECT_EQ(moved[i]->poseVersion(), before[i] + 1) << moved[i]->name();
+    EXPECT_TRUE(moved[i]->hasChanged) << moved[i]->name();
+  }
+  EXPECT_EQ(Transform::anyPoseVersion(), anyBefore + moved.size());
+  EXPECT_EQ(other.poseVersion(), otherBefore);
+  EXPECT_FALSE(other.hasChanged);
+  EXPECT_EQ(deep.position(), Vector3(3, 0, 1));
 }
 
 TEST_F(TransformTest, GetComponentSearchesDownAndUp) {

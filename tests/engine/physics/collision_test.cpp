@@ -2,6 +2,7 @@
 
 #include "engine/physics/capsule_collider.h"
 #include "engine/physics/layer_mask.h"
+#include "engine/reflect/type_builder.h"
 #include "physics_fixture.h"
 
 namespace engine::test {
@@ -122,6 +123,34 @@ TEST_F(CollisionTest, BouncinessOfTheMaterialsDecidesTheRebound) {
 
 // A ball resting on the ground, then a change of who listens on either side, then more steps:
 // what the change should be heard by.
+// Behaviours that implement one contact callback each, or none.
+class StayLog : public Behaviour {
+  FG_REFLECTED(StayLog, Behaviour)
+
+ public:
+  void OnCollisionStay(const Collision& collision) override {
+    ContactLog::sink->push_back(name() + ".OnCollisionStay(" + collision.gameObject()->name() +
+                                ")");
+  }
+};
+FG_DEFINE_TYPE(StayLog) {}
+
+class ExitLog : public Behaviour {
+  FG_REFLECTED(ExitLog, Behaviour)
+
+ public:
+  void OnCollisionExit(const Collision& collision) override {
+    ContactLog::sink->push_back(name() + ".OnCollisionExit(" + collision.gameObject()->name() +
+                                ")");
+  }
+};
+FG_DEFINE_TYPE(ExitLog) {}
+
+class Deaf : public Behaviour {
+  FG_REFLECTED(Deaf, Behaviour)
+};
+FG_DEFINE_TYPE(Deaf) {}
+
 struct ListenerChange {
   const char* name;
   void (*change)(GameObject& ball, GameObject& ground);
@@ -176,7 +205,23 @@ INSTANTIATE_TEST_SUITE_P(
                        [](GameObject& ball, GameObject&) {
                          ball.transform().parent()->gameObject().AddComponent<ContactLog>();
                        },
-                       "Holder.OnCollisionStay(Ground)", nullptr}),
+                       "Holder.OnCollisionStay(Ground)", nullptr},
+        // A behaviour that hears nothing does not hide one beside it that hears one callback.
+        ListenerChange{"TheBallHearsOnlyStaysBesideADeafBehaviour",
+                       [](GameObject& ball, GameObject&) {
+                         DestroyImmediate(ball.GetComponent<ContactLog>());
+                         ball.AddComponent<Deaf>();
+                         ball.AddComponent<StayLog>();
+                       },
+                       "Ball.OnCollisionStay(Ground)", nullptr},
+        // No one hears the stays, yet the exit comes when the ball leaves.
+        ListenerChange{"TheBallHearsOnlyItsExit",
+                       [](GameObject& ball, GameObject&) {
+                         DestroyImmediate(ball.GetComponent<ContactLog>());
+                         ball.AddComponent<ExitLog>();
+                         ball.transform().parent()->set_position(Vector3(0, 10, 0));
+                       },
+                       "Ball.OnCollisionExit(Ground)", "Ball.OnCollisionStay(Ground)"}),
     [](const auto& testInfo) { return std::string(testInfo.param.name); });
 
 }  // namespace

@@ -67,6 +67,19 @@ TEST_F(RendererList, ManyRemovalsBetweenWalksLeaveTheRestInOrder) {
   EXPECT_EQ(Listed(), expected);
 }
 
+TEST_F(RendererList, HandlesAreAppendedInTheListsOrderAfterWhatTheBufferHolds) {
+  Make(4);
+  Object(1).SetActive(false);
+  std::vector<Ref<Renderer>> buffer{Ref<Renderer>(renderers[1])};
+  RenderRegistry::renderers().AppendLive(buffer);
+  std::vector<Renderer*> held;
+  for (const Ref<Renderer>& ref : buffer)
+    held.push_back(ref.get());
+  EXPECT_EQ(held, (std::vector<Renderer*>{renderers[1], renderers[0], renderers[2], renderers[3]}));
+  world.DestroyImmediate(&Object(2));
+  EXPECT_EQ(buffer[2].get(), nullptr) << "a handle reads the renderer's end";
+}
+
 TEST_F(RendererList, RenderersOfAWorldTornDownWithoutCallbacksAreDropped) {
   Make(2);
   {
