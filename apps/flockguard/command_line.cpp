@@ -5,6 +5,8 @@
 #include <charconv>
 #include <cmath>
 
+#include "engine/platform/local_clock.h"
+
 namespace flockguard {
 namespace {
 
@@ -48,6 +50,14 @@ std::vector<ScreenshotRequest> ReadScreenshots(const std::vector<std::string>& r
   return read;
 }
 
+std::optional<std::int64_t> ReadNow(const std::string& text) {
+  if (text.empty()) return std::nullopt;
+  if (std::optional<std::int64_t> ticks = engine::LocalClock::ParseLocalTime(text)) return ticks;
+  throw CLI::ValidationError("--now", "'" + text +
+                                          "' is not a local date and time "
+                                          "YYYY-MM-DDTHH:MM:SS (e.g. 2027-01-05T10:00:00)");
+}
+
 }  // namespace
 
 std::optional<Options> ParseCommandLine(const std::vector<std::string>& arguments, int& exitCode) {
@@ -55,6 +65,7 @@ std::optional<Options> ParseCommandLine(const std::vector<std::string>& argument
   CLI::App app("Flockguard: save the little ones on their way to the finish.", "flockguard");
   bool headless = false;
   std::vector<std::string> screenshots;
+  std::string now;
   app.add_option("--content", options.content, "Content folder")->capture_default_str();
   app.add_option("--prefs", options.prefs,
                  "File of the player's stored values (default: the user's data folder)");
@@ -79,6 +90,9 @@ std::optional<Options> ParseCommandLine(const std::vector<std::string>& argument
   app.add_option("--screenshot", screenshots,
                  "Write a PNG of a frame: FILE@FRAME (may be given several times)")
       ->take_all();
+  app.add_option("--now", now,
+                 "Fix the local wall clock at YYYY-MM-DDTHH:MM:SS for the whole run, so that "
+                 "timers replay the same");
   CLI::App* validate = app.add_subcommand("validate", "Check every scene, template and asset");
   validate->add_option("--content", options.content, "Content folder")->capture_default_str();
 
@@ -93,6 +107,7 @@ std::optional<Options> ParseCommandLine(const std::vector<std::string>& argument
     }
     CheckFrameTime(app, options.frameTime);
     options.screenshots = ReadScreenshots(screenshots, options);
+    options.now = ReadNow(now);
   } catch (const CLI::ParseError& error) {
     exitCode = app.exit(error);
     return std::nullopt;

@@ -27,11 +27,15 @@ struct Options {
   std::string record;       // the input applied is written here as an input script at the end
   // --screenshot FILE@FRAME, each rendered offscreen when headless.
   std::vector<ScreenshotRequest> screenshots;
+  // --now: the local wall clock stands at this moment (100 ns ticks since 0001-01-01) for the
+  // whole run; none: the device's clock.
+  std::optional<std::int64_t> now;
 };
 
 // The options, or nothing when the program should end at once with `exitCode` (after --help, or
 // a wrong option, which is reported on stderr). Refused besides what CLI11 checks: a frame time
-// that is not a number, and a headless screenshot of a frame after the last one played.
+// that is not a number, a headless screenshot of a frame after the last one played, and a --now
+// that is no local time.
 std::optional<Options> ParseCommandLine(const std::vector<std::string>& arguments, int& exitCode);
 
 }  // namespace flockguard

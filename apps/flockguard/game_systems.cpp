@@ -32,6 +32,7 @@ std::unique_ptr<GameSystems> GameSystems::Create(const Options& options, bool wi
                                                  std::string& error) {
   std::unique_ptr<GameSystems> systems(new GameSystems(options.content));
   systems->world.random().InitState(options.seed);
+  if (options.now) systems->clock.emplace(*options.now);
   std::optional<std::vector<std::string>> buildList = engine::LoadBuildList(systems->assets, error);
   if (!buildList) return nullptr;
   systems->scenes.emplace(systems->world, systems->source, *buildList);

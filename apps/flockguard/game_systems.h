@@ -16,6 +16,7 @@
 #include "engine/input/input_script_player.h"
 #include "engine/input/sdl_input.h"
 #include "engine/physics/physics_world.h"
+#include "engine/platform/local_clock.h"
 #include "engine/render/display.h"
 #include "engine/render/render_world.h"
 #include "engine/rx/timer_scheduler.h"
@@ -30,6 +31,7 @@ struct GameSystems {
   static std::unique_ptr<GameSystems> Create(const Options& options, bool windowed,
                                              std::string& error);
 
+  std::optional<engine::LocalClock::Fixed> clock;  // --now
   engine::World world;
   engine::AssetDatabase assets;
   engine::JsonSceneSource source{assets};

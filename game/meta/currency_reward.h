@@ -1,14 +1,32 @@
 #pragma once
 
-#include "engine/reflect/type_info.h"
+#include <memory>
+
+#include "game/meta/i_reward.h"
 
 namespace flockguard {
 
-// A reward of some amount of a currency, handed to the win popup.
-struct CurrencyReward {
-  FG_RECORD(CurrencyReward)
+class Currency;
 
+// Some amount of a currency, added to its count when taken. It is also what a won level hands
+// to the win popup.
+class CurrencyReward final : public IReward {
+  FG_REFLECTED(CurrencyReward, IReward)
+
+ public:
+  CurrencyReward() = default;
+  CurrencyReward(std::shared_ptr<Currency> given, int amount);
+
+  // Without a currency nothing is given, and that is logged once.
+  void TakeReward() override;
+  bool CanTakeReward() const override { return currency != nullptr; }
+
+  // Stored as "Сurrency", with a Cyrillic first letter.
+  std::shared_ptr<Currency> currency;
   int count = 0;
+
+ private:
+  bool reportedMissingCurrency_ = false;
 };
 
 }  // namespace flockguard

@@ -59,6 +59,14 @@ INSTANTIATE_TEST_SUITE_P(
         Refusal{{"--screenshot", "shot.png@0"}, "'shot.png@0': '0' is not a frame number from 1"},
         Refusal{{"--screenshot", "shot.png@3x"}, "'3x' is not a frame number from 1"}));
 
+INSTANTIATE_TEST_SUITE_P(
+    WallClock, Refused,
+    ::testing::Values(
+        Refusal{{"--headless", "--now", "2027-02-30T10:00:00"},
+                "--now: '2027-02-30T10:00:00' is not a local date and time YYYY-MM-DDTHH:MM:SS"},
+        Refusal{{"--now", "tomorrow"}, "'tomorrow' is not a local date and time"},
+        Refusal{{"--now", "2027-01-05"}, "'2027-01-05' is not a local date and time"}));
+
 TEST(CommandLine, ReadsScreenshotsAndFrameTimeWithinTheirLimits) {
   int exitCode = 1;
   const auto options = ParseCommandLine({"--headless", "--frames", "100", "--frame-time", "0.02",
@@ -73,6 +81,17 @@ TEST(CommandLine, ReadsScreenshotsAndFrameTimeWithinTheirLimits) {
   EXPECT_EQ(options->screenshots[0].frame, 1);
   EXPECT_EQ(options->screenshots[1].file, "at@home/last.png");
   EXPECT_EQ(options->screenshots[1].frame, 100);
+}
+
+TEST(CommandLine, NowFixesTheWallClockOnlyWhenGiven) {
+  int exitCode = 1;
+  auto options = ParseCommandLine({"--headless", "--now", "2027-01-05T10:00:00"}, exitCode);
+  ASSERT_TRUE(options.has_value());
+  // 2027-01-05 10:00 is 739,985 days and 10 hours after 0001-01-01.
+  EXPECT_EQ(options->now, (739'985LL * 86'400 + 10 * 3'600) * 10'000'000);
+  options = ParseCommandLine({"--headless"}, exitCode);
+  ASSERT_TRUE(options.has_value());
+  EXPECT_FALSE(options->now.has_value());
 }
 
 TEST(CommandLine, AWindowedPlayMayAskForAnyLaterFrame) {

@@ -64,7 +64,7 @@ TEST_F(GamePopupTest, TheWinPopupMovesOnAfterItsExitTimeOfRealTimeWhilePlayIsFro
   LoadLevels(1, true);
   Step(2);
   ASSERT_EQ(engine::Time::timeScale(), 0.f) << "the start popup froze play";
-  EventManager::Invoke(PopupsEnum::OpenWinPopup, CurrencyReward{3});
+  EventManager::Invoke(PopupsEnum::OpenWinPopup, CurrencyReward(nullptr, 3));
   Step();  // Initialize: the wait begins
   ASSERT_EQ(Alive<WinPopup>().size(), 1u);
   Step(114);  // 1.9 s
@@ -78,7 +78,7 @@ TEST_F(GamePopupTest, TheWinPopupMovesOnAfterItsExitTimeOfRealTimeWhilePlayIsFro
 
 TEST_F(GamePopupTest, MovingOnByHandEndsTheWinPopupsWait) {
   LoadLevels(0, true);
-  EventManager::Invoke(PopupsEnum::OpenWinPopup, CurrencyReward{3});
+  EventManager::Invoke(PopupsEnum::OpenWinPopup, CurrencyReward(nullptr, 3));
   Step();
   Only<WinPopup>().NextLevel();
   EXPECT_EQ(Clicks(), 1);
@@ -90,7 +90,7 @@ TEST_F(GamePopupTest, MovingOnByHandEndsTheWinPopupsWait) {
 
 TEST_F(GamePopupTest, TheWinPopupsRestartRaisesRestartThenCloses) {
   LoadLevels(1);
-  EventManager::Invoke(PopupsEnum::OpenWinPopup, CurrencyReward{3});
+  EventManager::Invoke(PopupsEnum::OpenWinPopup, CurrencyReward(nullptr, 3));
   Step();
   Only<WinPopup>().RestartLevel();
   EXPECT_EQ(Raised(), std::vector<std::string>{"Restart"});

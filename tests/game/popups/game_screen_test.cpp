@@ -18,7 +18,7 @@ class GameScreenTest : public GamePopupTest {
 };
 
 TEST_F(GameScreenTest, TheFlowEventsOpenTheirPopupsOnTheLatestScreen) {
-  EventManager::Invoke(PopupsEnum::OpenWinPopup, CurrencyReward{7});
+  EventManager::Invoke(PopupsEnum::OpenWinPopup, CurrencyReward(nullptr, 7));
   EventManager::Invoke(PopupsEnum::OpenLosePopup);
   Step();
   ASSERT_EQ(Alive<WinPopup>().size(), 1u);
