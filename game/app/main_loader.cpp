@@ -10,6 +10,7 @@
 #include "engine/reflect/type_builder.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
+#include "game/framework/numeric_format.h"
 #include "game/persistence/save_system.h"
 #include "game/popups/license_popup.h"
 #include "game/ui/loader_screen.h"
@@ -92,7 +93,7 @@ engine::Routine MainLoader::LoadData(int sceneIndex) {
 
 void MainLoader::ShowProgress(float progress) {
   if (fillBar_) fillBar_->fillAmount = progress;
-  const std::string label = fmt::format("{:.0f}%", progress * 100);
+  const std::string label = NumericFormat::Number(progress * 100, "F0") + "%";
   for (const auto& percent : percents_) {
     if (percent) percent->text = label;
   }

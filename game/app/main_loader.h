@@ -29,10 +29,12 @@ class MainLoader final : public engine::Behaviour {
   void StartLoadingGameScene();
   // The way on after a failed load.
   void LoadFirstLevel();
+  // What the load shows each frame: the bar's fill and, in every percent text, the progress in
+  // whole percent with a half rounded up ("F0").
+  void ShowProgress(float progress);
 
  private:
   engine::Routine LoadData(int sceneIndex);
-  void ShowProgress(float progress);
   void ShowLoadError(int sceneIndex);
 
   engine::Ref<engine::Image> fillBar_;

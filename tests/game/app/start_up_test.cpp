@@ -194,6 +194,25 @@ TEST_F(StartUp, TheBarAndEveryPercentTextFollowTheProgress) {
   EXPECT_LE(seen.back(), 0.9f);
 }
 
+TEST_F(StartUp, PercentTextsRoundAHalfUp) {
+  SaveSystem::Save("LicenseAccept", 1);
+  ASSERT_TRUE(scenes.LoadNow(0));
+  MainLoader* loader = MainLoader::Instance();
+  ASSERT_NE(loader, nullptr);
+  engine::Text* text = world.Find("Percent 2")->GetComponent<engine::Text>();
+  const struct {
+    float progress;
+    const char* shown;
+  } cases[] = {
+      {0.225f, "23%"},  // 22.5: round-half-even would show 22%
+      {0.45f, "45%"},  {0.005f, "1%"}, {0.0f, "0%"}, {0.994f, "99%"}, {0.995f, "100%"},
+  };
+  for (const auto& c : cases) {
+    loader->ShowProgress(c.progress);
+    EXPECT_EQ(text->text, c.shown) << c.progress;
+  }
+}
+
 TEST_F(StartUp, TheFirstMainHandlerSurvivesAndALaterOneRemovesItself) {
   SaveSystem::Save("LicenseAccept", 1);
   SaveSystem::Save("saved_level", 2);

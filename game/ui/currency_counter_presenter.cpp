@@ -1,0 +1,16 @@
+#include "game/ui/currency_counter_presenter.h"
+
+#include "engine/reflect/type_builder.h"
+#include "game/ui/counter_view_base.h"
+
+namespace flockguard {
+
+FG_DEFINE_TYPE(CurrencyCounterPresenter) {
+  type.Field("_counter", &CurrencyCounterPresenter::counter_);
+}
+
+void CurrencyCounterPresenter::OnCurrencyCountChanged(int count) {
+  if (counter_) counter_->UpdateValue(count);
+}
+
+}  // namespace flockguard
