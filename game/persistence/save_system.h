@@ -59,9 +59,9 @@ class SaveSystem {
     Backend().SaveRaw(key, value);
   }
 
- private:
-  static ISavingType& Backend();
-
+  // Reads `text`, stored under `key`, into `value`. False when it is not a T, reported with the
+  // key; `value` may then be half read. For callers that must tell an unreadable record from a
+  // missing one.
   template <typename T>
   static bool ReadStored(std::string_view key, const std::string& text, T& value) {
     const engine::JsonParseResult parsed = engine::ParseJson(text, key);
@@ -73,6 +73,9 @@ class SaveSystem {
     if (context.HasErrors()) return Refuse(key, context.errors().front());
     return true;
   }
+
+ private:
+  static ISavingType& Backend();
   static bool Refuse(std::string_view key, const std::string& why);
 };
 

@@ -19,10 +19,11 @@ class WolfKillerTest : public LevelTest {
   WolfKillerTest() {
     Write("Resources/Configs/SaveConfig.json",
           R"({"$type": "SaveConfig", "SavingBackend": {"$type": "PrefsSavingType"}})");
+    Write("Resources/Configs/AnalyticsConfig.json", R"({"$type": "AnalyticsConfig"})");
     ObjectConfig<>::ClearCache();
     store = engine::PreferenceStore::Open(folder.path() / "prefs.sqlite3");
     engine::Preferences::Use(store.get());
-    VariableTracker::datas.clear();
+    VariableTracker::Reset();
 
     engine::World::Batch batch(world);
     engine::GameObject& object = world.CreateGameObject("Kill Counter");
@@ -32,7 +33,7 @@ class WolfKillerTest : public LevelTest {
   }
 
   ~WolfKillerTest() override {
-    VariableTracker::datas.clear();
+    VariableTracker::Reset();
     engine::Preferences::Use(nullptr);
     ObjectConfig<>::ClearCache();
   }

@@ -1,5 +1,5 @@
 // Code-only events: order, removal by token, and tokens that outlive their event.
-#include "game/ui/ui_event.h"
+#include "game/framework/notification.h"
 
 #include <gtest/gtest.h>
 
@@ -10,8 +10,8 @@
 namespace flockguard::test {
 namespace {
 
-TEST(UiEventTest, ListenersRunInOrderUntilTheirTokenRemovesThem) {
-  UiEvent<int> event;
+TEST(NotificationTest, ListenersRunInOrderUntilTheirTokenRemovesThem) {
+  Notification<int> event;
   std::vector<std::string> heard;
   DisposeContainer first =
       event.Add([&](int value) { heard.push_back("a" + std::to_string(value)); });
@@ -26,21 +26,21 @@ TEST(UiEventTest, ListenersRunInOrderUntilTheirTokenRemovesThem) {
   EXPECT_EQ(event.size(), 1u);
 }
 
-TEST(UiEventTest, ATokenKeptAfterItsEventIsGoneDoesNothing) {
+TEST(NotificationTest, ATokenKeptAfterItsEventIsGoneDoesNothing) {
   DisposeContainer token;
   {
-    auto event = std::make_unique<UiEvent<>>();
+    auto event = std::make_unique<Notification<>>();
     token = event->Add([] {});
   }
   token.Invoke();
   EXPECT_TRUE(token.disposed());
 }
 
-TEST(UiEventTest, ACopyStartsWithoutTheListenersOfTheOriginal) {
-  UiEvent<> original;
+TEST(NotificationTest, ACopyStartsWithoutTheListenersOfTheOriginal) {
+  Notification<> original;
   int calls = 0;
   DisposeContainer token = original.Add([&] { ++calls; });
-  UiEvent<> copy = original;
+  Notification<> copy = original;
   copy.Invoke();
   EXPECT_EQ(calls, 0);
   original.Invoke();
