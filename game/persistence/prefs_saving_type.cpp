@@ -164,4 +164,13 @@ std::vector<std::string> PrefsSavingType::GetAllKeys() {
   return keys;
 }
 
+void PrefsSavingType::BeginTransaction() {
+  transactions_.push_back(std::make_unique<engine::PreferenceStore::Transaction>(Store()));
+}
+
+void PrefsSavingType::EndTransaction() {
+  if (transactions_.empty()) throw std::logic_error("EndTransaction without a BeginTransaction");
+  transactions_.pop_back();
+}
+
 }  // namespace flockguard

@@ -1,10 +1,10 @@
 #pragma once
 
-#include "game/persistence/saving_type.h"
+#include <memory>
+#include <vector>
 
-namespace engine {
-class PreferenceStore;
-}
+#include "engine/platform/preference_store.h"
+#include "game/persistence/saving_type.h"
 
 namespace flockguard {
 
@@ -27,12 +27,17 @@ class PrefsSavingType final : public ISavingType {
   std::string LoadRaw(std::string_view key) override;
   void SaveRaw(std::string_view key, std::string_view value) override;
   std::vector<std::string> GetAllKeys() override;
+  void BeginTransaction() override;
+  void EndTransaction() override;
 
  private:
   static engine::PreferenceStore& Store();
   static void Register(std::string_view key);
   static int KeysCount();
   static void SetKeysCount(int count);
+
+  // The open transactions, innermost last.
+  std::vector<std::unique_ptr<engine::PreferenceStore::Transaction>> transactions_;
 };
 
 }  // namespace flockguard

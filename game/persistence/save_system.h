@@ -59,6 +59,20 @@ class SaveSystem {
     Backend().SaveRaw(key, value);
   }
 
+  // While one lives, what is saved waits and then reaches the store in one write when the
+  // outermost ends, so that a crash keeps all of it or none (a win's reward and the win counted
+  // with it).
+  class Transaction {
+   public:
+    Transaction() : backend_(Backend()) { backend_.BeginTransaction(); }
+    ~Transaction() { backend_.EndTransaction(); }
+    Transaction(const Transaction&) = delete;
+    Transaction& operator=(const Transaction&) = delete;
+
+   private:
+    ISavingType& backend_;
+  };
+
   // Reads `text`, stored under `key`, into `value`. False when it is not a T, reported with the
   // key; `value` may then be half read. For callers that must tell an unreadable record from a
   // missing one.

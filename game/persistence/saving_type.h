@@ -29,6 +29,10 @@ class ISavingType : public engine::Reflected {
   virtual std::string LoadRaw(std::string_view key) = 0;
   virtual void SaveRaw(std::string_view key, std::string_view value) = 0;
   virtual std::vector<std::string> GetAllKeys() = 0;
+  // The saves made from Begin to its End reach the backend's file together, so that a crash
+  // keeps all of them or none; pairs nest, and only the outermost End writes.
+  virtual void BeginTransaction() = 0;
+  virtual void EndTransaction() = 0;
 };
 
 }  // namespace flockguard

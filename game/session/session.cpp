@@ -13,12 +13,19 @@
 #include "engine/reflect/type_builder.h"
 #include "game/abilities/abilities_controller.h"
 #include "game/abilities/session_ui.h"
+#include "game/analytics/variable_tracker.h"
 #include "game/camera/camera_controller.h"
 #include "game/framework/event_manager.h"
+#include "game/framework/game_states_em.h"
+#include "game/framework/object_config.h"
 #include "game/framework/popups_enum.h"
 #include "game/meta/currency_reward.h"
+#include "game/meta/player_stats.h"
+#include "game/persistence/save_system.h"
+#include "game/session/in_game_earned_currency.h"
 #include "game/session/level_stars.h"
 #include "game/session/session_level.h"
+#include "game/session/win_rewards_config.h"
 #include "game/units/session_units.h"
 #include "game/units/unit.h"
 
@@ -37,6 +44,7 @@ FG_DEFINE_TYPE(Session) {
       .Field("units", &Session::units)
       .Field("ui", &Session::ui)
       .Field("abilities", &Session::abilities)
+      .Field("_earned", &Session::earned)
       .Field("timeToOpenWinPopup", &Session::timeToOpenWinPopup)
       .Field("timeToOpenLosePopup", &Session::timeToOpenLosePopup)
       .Field("twoStarsShare", &Session::twoStarsShare)
@@ -107,6 +115,7 @@ void Session::OpenLosePopup() {
     return;
   }
   engine::PublisherSdk::LevelFinished(ActiveSceneName(), engine::LevelResult::Lose, "", "", "");
+  EventManager::Invoke(GameStatesEM::EndGame);
   EventManager::Invoke(PopupsEnum::OpenLosePopup);
 }
 
@@ -121,6 +130,8 @@ void Session::HighlightLevelObjects(const AbilitiesController& controller,
 }
 
 void Session::Win() {
+  // A second finish trigger, or a designer's wiring, must not open a second popup.
+  if (std::exchange(won_, true)) return;
   Invoke("OpenWinPopup", timeToOpenWinPopup);
 }
 
@@ -129,7 +140,14 @@ void Session::OpenWinPopup() {
     winWaiting_ = true;
     return;
   }
-  const std::string level = ActiveSceneName();
+  // Opened again, the popup shows the same win: a win is recorded and paid once.
+  if (!std::exchange(winRecorded_, true)) RecordWin();
+  EventManager::Invoke<CurrencyReward>(PopupsEnum::OpenWinPopup, winReward_);
+}
+
+void Session::RecordWin() {
+  const engine::Scene& scene = engine::SceneManager::GetActiveScene();
+  const std::string level = scene.name();
   // Counted as the win is shown: a walker caught at the finish was not saved.
   if (units) {
     const auto& living = units->PlayerUnits();
@@ -143,10 +161,40 @@ void Session::OpenWinPopup() {
   } else {
     stars_ = 1;
   }
-  LevelStars::StoreBest(level, stars_);
+  {
+    // A kill leaves all of the win's record or none of it: the coins are never paid without
+    // the win counted, nor the win counted unpaid.
+    const SaveSystem::Transaction together;
+    LevelStars::StoreBest(level, stars_);
+    winReward_ = PayWinReward(level);
+    PlayerStats::SetWinsCount(PlayerStats::WinsCount() + 1);
+    VariableTracker::UpdateValue(SessionLevel::PASSED_LEVELS_KEY, scene.buildIndex());
+  }
+  // Taken before "EndGame" resets it, so that it holds what play earned and the win paid.
+  if (earned) winReward_ = earned->GenerateReward();
   engine::PublisherSdk::LevelFinished(level, engine::LevelResult::Win, "", "", "");
   engine::AnalyticsSdk::ProgressionEvent(engine::ProgressionStatus::Complete, level);
-  EventManager::Invoke<CurrencyReward>(PopupsEnum::OpenWinPopup, CurrencyReward{});
+  EventManager::Invoke(GameStatesEM::EndGame);
+}
+
+CurrencyReward Session::PayWinReward(const std::string& level) {
+  std::optional<CurrencyReward> reward;
+  try {
+    reward = WinRewardsConfig::Instance().RewardFor(level);
+  } catch (const ConfigError& error) {
+    engine::Log::Error("{} won, but the win rewards cannot be read, so it pays nothing: {}", level,
+                       error.what());
+    return {};
+  }
+  if (!reward) {
+    engine::Log::Error(
+        "{} won, but Configs/WinRewardsConfig names no reward for it; it pays "
+        "nothing",
+        level);
+    return {};
+  }
+  reward->TakeReward();
+  return *reward;
 }
 
 void Session::OpenWaitingResults() {

@@ -2,6 +2,7 @@
 
 #include "engine/core/behaviour.h"
 #include "engine/core/ref.h"
+#include "game/meta/currency_reward.h"
 #include "game/session/level_time.h"
 
 namespace flockguard {
@@ -9,6 +10,7 @@ namespace flockguard {
 class AbilitiesController;
 class AbilityInfo;
 class CameraController;
+class InGameEarnedCurrency;
 class SessionLevel;
 class SessionUI;
 class SessionUnits;
@@ -25,7 +27,12 @@ class Session final : public engine::Behaviour {
   void Start() override;
   void OnDestroy() override;
 
+  // The level is won: the win popup opens timeToOpenWinPopup seconds of game time later, and
+  // the win is recorded as it opens. Only the first call counts.
   void Win();
+  // Opens the win popup now, unless a popup holds the game time; the first call records the
+  // win, and later ones show the same win again.
+  void OpenWinPopup();
   void SpawnLevelSample();
   // Collects the level's highlightable objects anew.
   void GameSetup();
@@ -47,6 +54,8 @@ class Session final : public engine::Behaviour {
   engine::Ref<SessionUnits> units;
   engine::Ref<SessionUI> ui;
   engine::Ref<AbilitiesController> abilities;
+  // Counts what the level paid during play; the win popup shows it with the win's own reward.
+  engine::Ref<InGameEarnedCurrency> earned;
   float timeToOpenWinPopup = 3;
   // Delay between the last player unit's death and the lose popup, in game time: the deaths play
   // out before the popup covers them.
@@ -63,12 +72,19 @@ class Session final : public engine::Behaviour {
   void LoseCheck();
   void HighlightLevelObjects(const AbilitiesController& controller,
                              const AbilityInfo& selected) const;
-  void OpenWinPopup();
+  // The win's record, in one store write: the stars, its reward, the win counted, the level
+  // passed; then the level's end reported and "EndGame" raised.
+  void RecordWin();
+  // Takes the reward WinRewardsConfig names for `level`; what it gave, or nothing.
+  static CurrencyReward PayWinReward(const std::string& level);
   void OpenLosePopup();
   // Opens what came while game time was held, now that it runs again.
   void OpenWaitingResults();
 
   bool loseOpening_ = false;  // the level is lost: its popup is on the way
+  bool won_ = false;
+  bool winRecorded_ = false;
+  CurrencyReward winReward_;  // what the win popup shows
 
   LevelTime time_;
   bool lossWaiting_ = false;

@@ -21,6 +21,8 @@ class SessionLevel final : public engine::Behaviour {
 
  public:
   static constexpr const char* SAVED_LEVEL_INDEX = "saved_level";
+  // The tracked variable of the levels passed: the number of the level won last.
+  static constexpr const char* PASSED_LEVELS_KEY = "Level Passed";
 
   // Collects every active ChangingVisualObject of the loaded scenes.
   void InitLevel();

@@ -89,6 +89,48 @@ TEST_F(SaveSystemTest, AKillDuringAFirstSaveLeavesTheValueAndItsRegistryAllOrNon
   }
 }
 
+TEST_F(SaveSystemTest, AKillDuringATransactionLeavesEverythingSavedInItOrNothing) {
+  SaveSystem::Save("Currency.Coins", 5);
+  for (int step = 0;; ++step) {
+    SCOPED_TRACE("killed before step " + std::to_string(step));
+    engine::Preferences::Use(nullptr);
+    store.reset();
+    const pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+      ReopenStore();
+      engine::StoreFaults faults;
+      faults.Inject(step, engine::StoreFaults::Then::Exit);
+      {
+        const SaveSystem::Transaction win;
+        SaveSystem::Save("Currency.Coins", 15);
+        {
+          // An inner scope's end writes nothing yet.
+          const SaveSystem::Transaction inner;
+          SaveSystem::Save("WinsCount", std::string("1"));
+        }
+        SaveSystem::Save("Analytics.Level Passed", 1.5f);
+      }
+      _exit(0);
+    }
+    int status = 0;
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFEXITED(status)) << status;
+    ReopenStore();
+    const bool won = store->GetInt("Currency.Coins") == 15;
+    if (!won) {
+      EXPECT_EQ(store->GetInt("Currency.Coins"), 5);
+    }
+    EXPECT_EQ(store->GetString("WinsCount"), won ? "1" : "");
+    EXPECT_EQ(store->GetFloat("Analytics.Level Passed"), won ? 1.5f : 0.f);
+    EXPECT_EQ(SaveSystem::GetAllKeys().size(), won ? 3u : 1u);
+    if (WEXITSTATUS(status) != engine::StoreFaults::kKilledAtStep) {
+      EXPECT_TRUE(won) << "the transaction ran to its end";
+      break;
+    }
+  }
+}
+
 TEST_F(SaveSystemTest, AFirstSaveOnAFullDiskIsHeldWholeAndWrittenWholeWhenThereIsRoom) {
   {
     engine::StoreFaults disk;
