@@ -101,6 +101,28 @@ void UpgradeSuccessful(PcmBuffer& out) {
       .AddTo(out);
 }
 
+void Confetti(PcmBuffer& out) {
+  // A party popper: a bright crack with a falling pop, then sparkles drifting down.
+  Note{.held = 0.03,
+       .waveform = Waveform::Noise,
+       .envelope = Strike(0.05, 0.01),
+       .gain = 0.8,
+       .lowPassHz = 7000,
+       .seed = 31}
+      .AddTo(out);
+  Note{.held = 0.05, .frequency = 600, .endFrequency = 180, .envelope = Strike(0.06), .gain = 0.5}
+      .AddTo(out);
+  constexpr std::array<int, 6> kSparkles = {96, 100, 103, 98, 101, 105};
+  for (std::size_t i = 0; i < kSparkles.size(); ++i) {
+    Note{.start = 0.08 + 0.07 * static_cast<double>(i),
+         .held = 0.08,
+         .frequency = MidiHz(kSparkles[i]),
+         .envelope = Strike(0.12, 0.03),
+         .gain = 0.3}
+        .AddTo(out);
+  }
+}
+
 void Shot(PcmBuffer& out) {
   Note{.held = 0.2,
        .waveform = Waveform::Noise,
@@ -250,6 +272,7 @@ std::vector<SoundRecipe> EffectSounds() {
       {"win.wav", 44100, 1.0, 0.8f, Win},
       {"lose.wav", 44100, 1.6, 0.8f, Lose},
       {"upgrade_successful.wav", 44100, 0.75, 0.8f, UpgradeSuccessful},
+      {"confetti.wav", 44100, 0.75, 0.8f, Confetti},
       {"shot.wav", 44100, 0.25, 0.8f, Shot},
       {"enemy_hit.wav", 44100, 0.15, 0.8f, EnemyHit},
       {"enemy_die.wav", 44100, 0.55, 0.8f, EnemyDie},

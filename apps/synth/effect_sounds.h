@@ -6,7 +6,8 @@
 
 namespace flockguard::synth {
 
-// The short effects at 44.1 kHz: two clicks, win, lose, upgrade, shot, enemy hit and death.
+// The short effects at 44.1 kHz: two clicks, win, lose, upgrade, the finish's confetti, shot,
+// enemy hit and death, and the hazards'.
 std::vector<SoundRecipe> EffectSounds();
 
 }  // namespace flockguard::synth

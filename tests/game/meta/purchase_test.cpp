@@ -4,6 +4,8 @@
 #include <memory>
 #include <vector>
 
+#include "engine/assets/asset_database.h"
+#include "engine/assets/instantiate.h"
 #include "engine/core/game_object.h"
 #include "engine/core/world.h"
 #include "engine/reflect/type_builder.h"
@@ -168,6 +170,28 @@ TEST_F(PurchaseTest, AMonoProductRunsItsCallbacksOnlyForWhatHappened) {
   EXPECT_EQ(calls, (std::vector<std::string>{"CanBuy", "Buy"}));
   EXPECT_EQ(coins->Count(), 0);
   EXPECT_EQ(gems->Count(), 1);
+}
+
+TEST_F(PurchaseTest, ACopiedMonoProductSellsTheSameProductFromItsOwnRecords) {
+  // A copy names assets by their files, as content does.
+  Write("currencies/Coins.json", R"({"$type": "Currency"})");
+  Write("currencies/Gems.json", R"({"$type": "Currency"})");
+  coins = engine::AssetDatabase::Current().Load<Currency>("currencies/Coins.json");
+  gems = engine::AssetDatabase::Current().Load<Currency>("currencies/Gems.json");
+  engine::World world;
+  auto& original = world.CreateGameObject("Shop").AddComponent<MonoProduct>();
+  original.product.SetPrice(std::make_unique<CurrencyPrice>(coins, 4));
+  original.product.SetReward(std::make_unique<CurrencyReward>(gems, 2));
+  engine::GameObject* copy = engine::Instantiate(original.gameObject());
+  ASSERT_NE(copy, nullptr);
+  auto* copied = copy->GetComponent<MonoProduct>();
+  ASSERT_NE(copied, nullptr);
+  ASSERT_NE(copied->product.Price(), original.product.Price()) << "records are not shared";
+
+  coins->SetCount(9);
+  copied->Buy();
+  EXPECT_EQ(coins->Count(), 5) << "the same currency asset";
+  EXPECT_EQ(gems->Count(), 2);
 }
 
 }  // namespace

@@ -8,7 +8,11 @@
 #include "game/meta/chest_reward.h"
 #include "game/meta/currency_reward.h"
 #include "game/meta/custom_event_reward.h"
+#include "game/meta/int_event_reward.h"
 #include "game/meta/runtime_currency.h"
+#include "game/meta/void_event_reward.h"
+#include "game/toolkit/int_event.h"
+#include "game/toolkit/void_event.h"
 #include "meta_fixture.h"
 
 namespace flockguard::test {
@@ -90,6 +94,51 @@ std::unique_ptr<IReward> ReadReward(const std::string& json, std::vector<std::st
   engine::FieldCodec<std::unique_ptr<IReward>>::Read(engine::Json::parse(json), reward, context);
   errors = context.errors();
   return reward;
+}
+
+// Hears what an event asset raises.
+template <typename T>
+class HeardItems final : public IGameEventListener<T> {
+ public:
+  void OnEventInvoked(T item) override { items.push_back(item); }
+  std::vector<T> items;
+};
+
+TEST_F(RewardTest, EventRewardsRaiseTheirEventAssets) {
+  Write("events/Bonus.json", R"({"$type": "IntEvent", "_value": 25})");
+  Write("events/Fanfare.json", R"({"$type": "VoidEvent"})");
+  std::vector<std::string> errors;
+  std::unique_ptr<IReward> bonus = ReadReward(
+      R"({"$type": "IntEventReward", "_event": {"$asset": "events/Bonus.json"}})", errors);
+  std::unique_ptr<IReward> fanfare = ReadReward(
+      R"({"$type": "VoidEventReward", "_event": {"$asset": "events/Fanfare.json"}})", errors);
+  ASSERT_TRUE(bonus && fanfare);
+  auto bonusEvent = engine::AssetDatabase::Current().Load<IntEvent>("events/Bonus.json");
+  auto fanfareEvent = engine::AssetDatabase::Current().Load<VoidEvent>("events/Fanfare.json");
+  HeardItems<int> heardBonus;
+  HeardItems<Void> heardFanfare;
+  bonusEvent->RegisterListener(heardBonus);
+  fanfareEvent->RegisterListener(heardFanfare);
+
+  bonus->TakeReward();
+  bonusEvent->value = 40;  // the number the asset holds when the reward is taken
+  bonus->TakeReward();
+  fanfare->TakeReward();
+  EXPECT_EQ(heardBonus.items, (std::vector<int>{25, 40}));
+  EXPECT_EQ(heardFanfare.items.size(), 1u);
+  bonusEvent->UnregisterListener(heardBonus);
+  fanfareEvent->UnregisterListener(heardFanfare);
+
+  // Without an event: nothing to give, said once each.
+  IntEventReward noBonus;
+  VoidEventReward noFanfare;
+  EXPECT_FALSE(noBonus.CanTakeReward());
+  EXPECT_FALSE(noFanfare.CanTakeReward());
+  for (int i = 0; i < 2; ++i) {
+    noBonus.TakeReward();
+    noFanfare.TakeReward();
+  }
+  EXPECT_EQ(log.Count(engine::LogLevel::Warning, "has no event"), 2);
 }
 
 TEST_F(RewardTest, ContentSpellsTheCurrencyFieldWithACyrillicEs) {

@@ -36,6 +36,8 @@ class WinPayTest : public SessionTest {
  protected:
   WinPayTest() {
     VariableTracker::datas.clear();
+    // The tracker counts the level passed only under its configuration.
+    Write("Resources/Configs/AnalyticsConfig.json", R"({"$type": "AnalyticsConfig"})");
     Write("currencies/Coins.json", R"({"$type": "Currency", "StartCount": 0})");
     handed_ = EventManager::Add<CurrencyReward>(
         PopupsEnum::OpenWinPopup,
