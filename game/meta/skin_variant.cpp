@@ -25,6 +25,10 @@ void SkinVariant::OnDestroy() {
   subscription_.Invoke();
 }
 
+SkinVariant::~SkinVariant() {
+  subscription_.Invoke();
+}
+
 void SkinVariant::Apply(const std::shared_ptr<SkinData>& selected) {
   gameObject().SetActive(selected == attachedSkin);
 }

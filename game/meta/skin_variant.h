@@ -17,6 +17,8 @@ class SkinVariant final : public engine::Behaviour {
   void Awake() override;
   void Start() override;
   void OnDestroy() override;
+  // An object it switched off is destroyed without OnDestroy: the listener must still go.
+  ~SkinVariant() override;
 
   std::shared_ptr<SkinData> attachedSkin;
 
