@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -24,6 +25,9 @@ enum class TypeKind { Object, Record };
 class TypeInfo {
  public:
   using Factory = std::unique_ptr<Reflected> (*)();
+  // A rule the read fields keep together: given the object (or the record, the other is null),
+  // the problem, or an empty text.
+  using Check = std::function<std::string(const Reflected* object, const void* record)>;
 
   TypeInfo(std::string name, const TypeInfo* base, Factory factory,
            TypeKind kind = TypeKind::Object);
@@ -52,12 +56,16 @@ class TypeInfo {
   // Searches the bases too.
   const MethodInfo* FindMethod(std::string_view name) const;
 
+  // Declared by this class, in declaration order.
+  const std::vector<Check>& checks() const { return checks_; }
+
  private:
   template <typename T>
   friend class TypeBuilder;
 
   void AddField(std::unique_ptr<FieldInfo> field);
   void AddMethod(std::unique_ptr<MethodInfo> method);
+  void AddCheck(Check check) { checks_.push_back(std::move(check)); }
 
   std::string name_;
   const TypeInfo* base_;
@@ -68,6 +76,7 @@ class TypeInfo {
   std::vector<const FieldInfo*> allFields_;
   std::vector<std::unique_ptr<MethodInfo>> ownedMethods_;
   std::vector<const MethodInfo*> methods_;
+  std::vector<Check> checks_;
 };
 
 namespace detail {
