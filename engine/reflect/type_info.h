@@ -143,13 +143,17 @@ const TypeInfo* StaticTypeOf() {
 // In the class's source file, at namespace scope of the class: defines the type and registers it
 // by name before main. The body that follows receives `type`, a TypeBuilder<Class>&; it is a
 // member of the class, so private members can be described.
-#define FG_DEFINE_TYPE(Class)                                                                   \
+#define FG_DEFINE_TYPE(Class) FG_DEFINE_TYPE_NAMED(Class, #Class)
+
+// The same, for a class whose name another class already has in another namespace: content
+// names it `Name` (the namespace with it, as "shop::SelectionContext").
+#define FG_DEFINE_TYPE_NAMED(Class, Name)                                                       \
   const ::engine::TypeInfo& Class::StaticType() {                                               \
     static_assert(                                                                              \
         std::is_void_v<Class::ReflectedBase> || std::is_base_of_v<Class::ReflectedBase, Class>, \
         #Class " does not derive from the base named in FG_REFLECTED");                         \
     static const ::engine::TypeInfo& info = ::engine::TypeBuilder<Class>::Build(                \
-        #Class, ::engine::detail::StaticTypeOf<Class::ReflectedBase>(),                         \
+        Name, ::engine::detail::StaticTypeOf<Class::ReflectedBase>(),                           \
         ::engine::detail::FactoryFor<Class>(), &Class::DescribeType);                           \
     return info;                                                                                \
   }                                                                                             \
