@@ -36,8 +36,6 @@ class WinPayTest : public SessionTest {
  protected:
   WinPayTest() {
     VariableTracker::datas.clear();
-    // The tracker counts the level passed only under its configuration.
-    Write("Resources/Configs/AnalyticsConfig.json", R"({"$type": "AnalyticsConfig"})");
     Write("currencies/Coins.json", R"({"$type": "Currency", "StartCount": 0})");
     handed_ = EventManager::Add<CurrencyReward>(
         PopupsEnum::OpenWinPopup,

@@ -73,6 +73,8 @@ LevelTest::LevelTest() {
   store = engine::PreferenceStore::Open(folder.path() / "prefs.sqlite3");
   engine::Preferences::Use(store.get());
   ObjectConfig<>::ClearCache();
+  // A win counts the level passed through the tracker, which runs under its configuration.
+  Write("Resources/Configs/AnalyticsConfig.json", R"({"$type": "AnalyticsConfig"})");
   Write("settings/layers.json", kLayers);
   physics.LoadLayerSettings(folder.path() / "settings/layers.json");
   for (const char* material : {"player", "hostile", "burnt", "smile"})

@@ -58,6 +58,8 @@ SessionTest::SessionTest() {
       PopupsEnum::OpenWinPopup, [this](const CurrencyReward&) { popups.push_back("WinPopup"); }));
   Write("Resources/Configs/SaveConfig.json",
         R"({"$type": "SaveConfig", "SavingBackend": {"$type": "PrefsSavingType"}})");
+  // A win counts the level passed through the tracker, which runs under its configuration.
+  Write("Resources/Configs/AnalyticsConfig.json", R"({"$type": "AnalyticsConfig"})");
   Write("settings/layers.json",
         R"({"layers": ["Default", "", "", "", "", "", "Player", "Enemy"]})");
   physics.LoadLayerSettings(folder.path() / "content/settings/layers.json");
