@@ -1,5 +1,8 @@
 #include "engine/reflect/object_fields.h"
 
+#include <string>
+#include <vector>
+
 #include "engine/reflect/field_info.h"
 
 namespace engine {
@@ -12,6 +15,7 @@ bool ReadMembers(const TypeInfo& type, Reflected* object, void* record, const Js
                   DescribeJson(json));
     return false;
   }
+  const std::size_t errorsBefore = context.errors().size();
   for (const auto& [name, value] : json.items()) {
     ReadScope scope(context, name);
     if (name == "$type" && !type.IsRecord()) continue;
@@ -23,6 +27,16 @@ bool ReadMembers(const TypeInfo& type, Reflected* object, void* record, const Js
       field->Read(*object, value, context);
     } else {
       field->ReadAt(record, value, context);
+    }
+  }
+  // A field that could not be read already says what is wrong; its rules would only add noise.
+  if (context.errors().size() != errorsBefore) return true;
+  std::vector<const TypeInfo*> bases;  // the bases' rules first, like their fields
+  for (const TypeInfo* own = &type; own != nullptr; own = own->base())
+    bases.insert(bases.begin(), own);
+  for (const TypeInfo* own : bases) {
+    for (const TypeInfo::Check& check : own->checks()) {
+      if (std::string problem = check(object, record); !problem.empty()) context.Error(problem);
     }
   }
   return true;

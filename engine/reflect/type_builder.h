@@ -65,6 +65,24 @@ class TypeBuilder {
     return *this;
   }
 
+  // A rule the fields keep together that no one field's reading can see (a list that must not
+  // be empty, a field that another one needs): `check(const T&)` returns the problem, or an empty
+  // text. It runs after every read of a T that went well (a content file, an override, a stored
+  // record), so content that breaks it is refused at load and by the validator.
+  template <typename F>
+  TypeBuilder& Check(F check) {
+    static_assert(std::is_invocable_r_v<std::string, const F&, const T&>,
+                  "a check takes const T& and returns the problem as a string");
+    info_.AddCheck([check = std::move(check)](const Reflected* object, const void* record) {
+      if constexpr (std::is_base_of_v<Reflected, T>) {
+        return std::string(check(*static_cast<const T*>(object)));
+      } else {
+        return std::string(check(*static_cast<const T*>(record)));
+      }
+    });
+    return *this;
+  }
+
   TypeInfo& info() { return info_; }
 
  private:

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -24,6 +25,9 @@ enum class TypeKind { Object, Record };
 class TypeInfo {
  public:
   using Factory = std::unique_ptr<Reflected> (*)();
+  // A rule the read fields keep together: given the object (or the record, the other is null),
+  // the problem, or an empty text.
+  using Check = std::function<std::string(const Reflected* object, const void* record)>;
 
   TypeInfo(std::string name, const TypeInfo* base, Factory factory,
            TypeKind kind = TypeKind::Object);
@@ -52,12 +56,16 @@ class TypeInfo {
   // Searches the bases too.
   const MethodInfo* FindMethod(std::string_view name) const;
 
+  // Declared by this class, in declaration order.
+  const std::vector<Check>& checks() const { return checks_; }
+
  private:
   template <typename T>
   friend class TypeBuilder;
 
   void AddField(std::unique_ptr<FieldInfo> field);
   void AddMethod(std::unique_ptr<MethodInfo> method);
+  void AddCheck(Check check) { checks_.push_back(std::move(check)); }
 
   std::string name_;
   const TypeInfo* base_;
@@ -68,6 +76,7 @@ class TypeInfo {
   std::vector<const FieldInfo*> allFields_;
   std::vector<std::unique_ptr<MethodInfo>> ownedMethods_;
   std::vector<const MethodInfo*> methods_;
+  std::vector<Check> checks_;
 };
 
 namespace detail {
@@ -134,13 +143,17 @@ const TypeInfo* StaticTypeOf() {
 // In the class's source file, at namespace scope of the class: defines the type and registers it
 // by name before main. The body that follows receives `type`, a TypeBuilder<Class>&; it is a
 // member of the class, so private members can be described.
-#define FG_DEFINE_TYPE(Class)                                                                   \
+#define FG_DEFINE_TYPE(Class) FG_DEFINE_TYPE_NAMED(Class, #Class)
+
+// The same, for a class whose name another class already has in another namespace: content
+// names it `Name` (the namespace with it, as "shop::SelectionContext").
+#define FG_DEFINE_TYPE_NAMED(Class, Name)                                                       \
   const ::engine::TypeInfo& Class::StaticType() {                                               \
     static_assert(                                                                              \
         std::is_void_v<Class::ReflectedBase> || std::is_base_of_v<Class::ReflectedBase, Class>, \
         #Class " does not derive from the base named in FG_REFLECTED");                         \
     static const ::engine::TypeInfo& info = ::engine::TypeBuilder<Class>::Build(                \
-        #Class, ::engine::detail::StaticTypeOf<Class::ReflectedBase>(),                         \
+        Name, ::engine::detail::StaticTypeOf<Class::ReflectedBase>(),                           \
         ::engine::detail::FactoryFor<Class>(), &Class::DescribeType);                           \
     return info;                                                                                \
   }                                                                                             \

@@ -165,6 +165,8 @@ void EventSystem::ProcessPointer(const PointerSample& sample) {
     case PointerPhase::Down: {
       pointer.pressed = true;
       pointer.lifted = false;
+      pointer.dragging = false;
+      pointer.dragTakesClick = false;
       pointer.data.pressPosition = sample.position;
       pointer.data.delta = Vector2(0);
       GameObject* down = HandlerObject<IPointerDownHandler>(hit);
@@ -180,6 +182,13 @@ void EventSystem::ProcessPointer(const PointerSample& sample) {
     case PointerPhase::Held:
     case PointerPhase::Hover:
       if (pointer.pressed && pointer.dragTarget) {
+        if (!pointer.dragging &&
+            Distance(pointer.data.position, pointer.data.pressPosition) >= kDragThreshold) {
+          pointer.dragging = true;
+          pointer.dragTakesClick = HandlerOn<IBeginDragHandler>(*pointer.dragTarget) != nullptr;
+          Send<IBeginDragHandler>(pointer.dragTarget.get(), "OnBeginDrag",
+                                  [&](IBeginDragHandler& h) { h.OnBeginDrag(pointer.data); });
+        }
         Send<IDragHandler>(pointer.dragTarget.get(), "OnDrag",
                            [&](IDragHandler& h) { h.OnDrag(pointer.data); });
       }
@@ -189,8 +198,12 @@ void EventSystem::ProcessPointer(const PointerSample& sample) {
       pointer.pressed = false;
       Send<IPointerUpHandler>(pointer.downTarget.get(), "OnPointerUp",
                               [&](IPointerUpHandler& h) { h.OnPointerUp(pointer.data); });
+      if (pointer.dragging) {
+        Send<IEndDragHandler>(pointer.dragTarget.get(), "OnEndDrag",
+                              [&](IEndDragHandler& h) { h.OnEndDrag(pointer.data); });
+      }
       GameObject* click = HandlerObject<IPointerClickHandler>(hit);
-      if (click != nullptr && pointer.data.pointerPress == click) {
+      if (click != nullptr && pointer.data.pointerPress == click && !pointer.dragTakesClick) {
         Send<IPointerClickHandler>(click, "OnPointerClick", [&](IPointerClickHandler& h) {
           h.OnPointerClick(pointer.data);
         });
@@ -198,6 +211,8 @@ void EventSystem::ProcessPointer(const PointerSample& sample) {
       pointer.data.pointerPress = nullptr;
       pointer.downTarget = nullptr;
       pointer.dragTarget = nullptr;
+      pointer.dragging = false;
+      pointer.dragTakesClick = false;
       // A lifted finger is gone: it leaves what it was over. The mouse stays where it is.
       if (sample.pointerId >= 0) {
         pointer.lifted = true;

@@ -34,6 +34,9 @@ class EventSystem {
 
   void ProcessPointer(const PointerSample& sample);
 
+  // How far, in screen pixels, a press moves before it is a drag.
+  static constexpr float kDragThreshold = 10;
+
   // True when the pointer's last sample was over an interface element. A finger lifted in an
   // earlier frame is over nothing.
   bool IsPointerOverGameObject(int pointerId = -1) const;
@@ -51,6 +54,8 @@ class EventSystem {
     std::int64_t frame = 0;
     Ref<GameObject> downTarget;  // got OnPointerDown
     Ref<GameObject> dragTarget;
+    bool dragging = false;
+    bool dragTakesClick = false;  // the drag object began the drag, so the release clicks nothing
     std::vector<Ref<GameObject>> entered;  // hit object and its parents, innermost first
   };
   void UpdateHover(Pointer& pointer, GameObject* hit);

@@ -52,5 +52,17 @@ class IDragHandler {
   virtual ~IDragHandler() = default;
   virtual void OnDrag(const PointerEventData& event) = 0;
 };
+// The drag object hears when a press has moved far enough to be a drag, and when that drag
+// ends. A drag so begun is no click: the release clicks nothing.
+class IBeginDragHandler {
+ public:
+  virtual ~IBeginDragHandler() = default;
+  virtual void OnBeginDrag(const PointerEventData& event) = 0;
+};
+class IEndDragHandler {
+ public:
+  virtual ~IEndDragHandler() = default;
+  virtual void OnEndDrag(const PointerEventData& event) = 0;
+};
 
 }  // namespace engine

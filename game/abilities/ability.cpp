@@ -10,8 +10,10 @@
 #include "engine/physics/physics.h"
 #include "engine/reflect/type_builder.h"
 #include "engine/render/camera.h"
+#include "game/abilities/ability_charge_upgrade.h"
 #include "game/abilities/ability_info.h"
 #include "game/abilities/ability_ui_item.h"
+#include "game/meta/shop_item.h"
 
 namespace flockguard {
 namespace {
@@ -51,9 +53,11 @@ void Ability::OnEnable() {
   SetShown(abilityObject, true);
   SetShown(abilityEffect, false);
   SetCurrentCharge(FullCharge());
+  FollowChargeUpgrades();
 }
 
 void Ability::OnDisable() {
+  chargeUpgradesListener_.Invoke();
   SetShown(abilityObject, false);
   SetShown(abilityEffect, false);
 }
@@ -107,7 +111,21 @@ float Ability::ChargeDecrease() const {
 }
 
 float Ability::ChargeIncrease() const {
-  return abilityInfo ? abilityInfo->chargeIncreasePerSecond : 0;
+  return abilityInfo ? abilityInfo->chargeIncreasePerSecond * chargeIncreaseMultiplier_ : 0;
+}
+
+void Ability::FollowChargeUpgrades() {
+  ShopItem* upgrades = abilityInfo ? abilityInfo->chargeUpgrades.get() : nullptr;
+  if (upgrades == nullptr) return;
+  ApplyChargeUpgrade(upgrades->CurrentUpgrade());
+  // Bought while the level waits under the start popup, it counts from that moment.
+  chargeUpgradesListener_ =
+      upgrades->Upgraded().Add([this](Upgrade& step) { ApplyChargeUpgrade(&step); });
+}
+
+void Ability::ApplyChargeUpgrade(const Upgrade* step) {
+  const auto* charge = dynamic_cast<const AbilityChargeUpgrade*>(step);
+  chargeIncreaseMultiplier_ = charge != nullptr ? charge->chargeIncreaseMultiplier : 1;
 }
 
 void Ability::SetAbilityCamera(engine::Camera* camera) {

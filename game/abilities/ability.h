@@ -9,6 +9,7 @@
 #include "engine/physics/raycast_hit.h"
 #include "game/abilities/ability_type.h"
 #include "game/abilities/forgiving_touch.h"
+#include "game/framework/dispose_container.h"
 
 namespace engine {
 class Camera;
@@ -18,6 +19,7 @@ namespace flockguard {
 
 class AbilityInfo;
 class AbilityUIItem;
+class Upgrade;
 
 // What the ability kinds share: activation, the pointer turned into press, drag and release (or
 // finger rotation), ray casts from the pointer or the ability's object, and the charge that
@@ -79,12 +81,17 @@ class Ability : public engine::Behaviour {
   float FullCharge() const;
   float ChargeDecrease() const;
   float ChargeIncrease() const;
+  // Follows the step bought in the shop, while enabled.
+  void FollowChargeUpgrades();
+  void ApplyChargeUpgrade(const Upgrade* step);
   engine::RaycastHit PointerRay(float length, std::uint32_t layers) const;
 
   ForgivingTouch forgivingTouch_;
   engine::Ref<engine::Camera> abilityCamera_;
   engine::Ref<AbilityUIItem> abilityUiItem_;
   float currentCharge_ = 0;
+  float chargeIncreaseMultiplier_ = 1;
+  DisposeContainer chargeUpgradesListener_;
   float timeHoldTouch_ = 0;
   float timeWithoutHoldTouch_ = 0;
 };

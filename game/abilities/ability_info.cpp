@@ -2,6 +2,7 @@
 
 #include "engine/reflect/type_builder.h"
 #include "engine/render/sprite.h"
+#include "game/meta/shop_item.h"
 
 namespace flockguard {
 
@@ -14,7 +15,8 @@ FG_DEFINE_TYPE(AbilityInfo) {
       .Field("AbilityCharge", &AbilityInfo::abilityCharge)
       .Field("ChargeDecreasePerSecond", &AbilityInfo::chargeDecreasePerSecond)
       .Field("ChargeIncreasePerSecond", &AbilityInfo::chargeIncreasePerSecond)
-      .Field("UseWhenFull", &AbilityInfo::useWhenFull);
+      .Field("UseWhenFull", &AbilityInfo::useWhenFull)
+      .Field("ChargeUpgrades", &AbilityInfo::chargeUpgrades);
 }
 
 }  // namespace flockguard

@@ -13,6 +13,8 @@ class Sprite;
 
 namespace flockguard {
 
+class ShopItem;
+
 // One ability's settings: its kind, its button's look and its charge. Designer-made.
 class AbilityInfo final : public engine::Asset {
   FG_REFLECTED(AbilityInfo, engine::Asset)
@@ -27,6 +29,8 @@ class AbilityInfo final : public engine::Asset {
   float chargeDecreasePerSecond = 2;
   float chargeIncreasePerSecond = 1;
   bool useWhenFull = false;
+  // The shop's upgrades of the refill rate (steps of AbilityChargeUpgrade); none keeps the rate.
+  std::shared_ptr<ShopItem> chargeUpgrades;
 };
 
 }  // namespace flockguard

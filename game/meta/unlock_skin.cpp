@@ -3,7 +3,8 @@
 #include "engine/log/log.h"
 #include "engine/reflect/type_builder.h"
 #include "game/meta/skin_data.h"
-#include "game/meta/skin_lookup.h"
+#include "game/meta/skins_config.h"
+#include "game/meta/skins_manager.h"
 
 namespace flockguard {
 
@@ -12,14 +13,18 @@ FG_DEFINE_TYPE(UnlockSkin) {
 }
 
 std::optional<int> UnlockSkin::SkinIndex() const {
-  SkinLookup* skins = SkinLookup::Current();
-  if (skins == nullptr || skinData == nullptr) return std::nullopt;
-  return skins->GetSkinIndex(*skinData);
+  if (skinData == nullptr) return std::nullopt;
+  try {
+    return SkinsConfig::Instance().FindSkinIndex(*skinData);
+  } catch (const ConfigError&) {
+    // A game without skins knows no skin to give.
+    return std::nullopt;
+  }
 }
 
 void UnlockSkin::TakeReward() {
   if (const std::optional<int> index = SkinIndex()) {
-    SkinLookup::Current()->OpenSkin(*index);
+    SkinsManager::OpenSkin(*index);
     return;
   }
   engine::Log::Error("Skin not found: {}", skinData ? skinData->Name() : "(no skin set)");

@@ -9,7 +9,7 @@ namespace flockguard {
 
 class SkinData;
 
-// Opens a skin of the skin store. A skin the store does not list cannot be given, so a purchase
+// Opens a skin of the skin store. A skin SkinsConfig does not list cannot be given, so a purchase
 // of it is refused before anything is paid.
 class UnlockSkin final : public IReward {
   FG_REFLECTED(UnlockSkin, IReward)

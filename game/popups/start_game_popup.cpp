@@ -3,12 +3,17 @@
 #include <string>
 
 #include "engine/core/scene_manager.h"
+#include "engine/core/transform.h"
 #include "engine/input/primary_pointer.h"
 #include "engine/reflect/type_builder.h"
+#include "engine/ui/event_system.h"
+#include "engine/ui/graphic.h"
+#include "engine/ui/selectable.h"
 #include "engine/ui/text.h"
 #include "game/audio/sound_player.h"
 #include "game/popups/game_screen.h"
 #include "game/session/level_progress_bar.h"
+#include "game/ui/base_screen.h"
 
 namespace flockguard {
 
@@ -38,7 +43,32 @@ void StartGamePopup::OnStart() {
 }
 
 void StartGamePopup::Update() {
-  if (engine::PrimaryPointer::Read().down) FastClose();
+  const engine::PrimaryPointer pointer = engine::PrimaryPointer::Read();
+  if (pointer.down && IsPressOnTheLevel(pointer.position)) FastClose();
+}
+
+bool StartGamePopup::IsPressOnTheLevel(const engine::Vector2& screenPoint) const {
+  // A popup opened from this one takes the presses while it stands above it.
+  if (const BaseScreen* screen = ParentScreen()) {
+    const auto& popups = screen->CurrentPopups();
+    for (auto it = popups.rbegin(); it != popups.rend(); ++it) {
+      if (const Popup* popup = it->get()) {
+        if (popup != this) return false;
+        break;
+      }
+    }
+  }
+  if (!engine::EventSystem::HasCurrent()) return true;
+  // One of its own buttons: a selectable between the hit and this popup. Its background's button
+  // is not one (that press is on the level).
+  const engine::Graphic* hit = engine::EventSystem::Current().Raycast(screenPoint);
+  bool onSelectable = false;
+  for (const engine::Transform* at = hit ? &hit->transform() : nullptr; at != nullptr;
+       at = at->parent()) {
+    if (at == &transform()) return !onSelectable;
+    onSelectable = onSelectable || at->gameObject().GetComponent<engine::Selectable>() != nullptr;
+  }
+  return true;
 }
 
 void StartGamePopup::OpenSettings() {

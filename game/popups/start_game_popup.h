@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/ref.h"
+#include "engine/math/types.h"
 #include "game/ui/popup.h"
 
 namespace engine {
@@ -12,8 +13,10 @@ namespace flockguard {
 class LevelProgressBar;
 
 // The popup shown before play ("StartGamePopup"). Its template holds the game time while it
-// exists (GameTimeHold); the first press of the primary pointer closes it at once. Quests, the
-// sticky factor and the skins shop are not part of the game yet, so their three buttons are hidden.
+// exists (GameTimeHold), so the level stays frozen under any popup opened from it; the first
+// press on the level itself closes it at once and play starts. A press on one of its buttons, or
+// while a popup opened from it stands above it, is not one. Quests, the sticky factor and the
+// skins shop are not part of the game yet, so their three buttons are hidden.
 class StartGamePopup final : public Popup {
   FG_REFLECTED(StartGamePopup, Popup)
 
@@ -37,6 +40,8 @@ class StartGamePopup final : public Popup {
   void OnStart() override;
 
  private:
+  bool IsPressOnTheLevel(const engine::Vector2& screenPoint) const;
+
   static inline engine::Ref<StartGamePopup> instance_;
 };
 

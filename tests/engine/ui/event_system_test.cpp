@@ -5,7 +5,7 @@
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/slider.h"
 #include "engine/ui/toggle.h"
-#include "tests/engine/ui/ui_fixture.h"
+#include "tests/support/engine/ui_fixture.h"
 
 namespace engine {
 namespace {

@@ -4,7 +4,7 @@
 
 #include "engine/render/screen_draw_list.h"
 #include "engine/ui/horizontal_layout_group.h"
-#include "tests/engine/ui/ui_fixture.h"
+#include "tests/support/engine/ui_fixture.h"
 
 namespace engine {
 namespace {

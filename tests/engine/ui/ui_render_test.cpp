@@ -13,7 +13,7 @@
 #include "engine/render/render_settings.h"
 #include "engine/ui/font.h"
 #include "engine/ui/text.h"
-#include "tests/engine/ui/ui_fixture.h"
+#include "tests/support/engine/ui_fixture.h"
 
 namespace engine {
 namespace {

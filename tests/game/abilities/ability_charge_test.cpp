@@ -4,6 +4,9 @@
 
 #include "engine/core/time.h"
 #include "engine/ui/slider.h"
+#include "game/abilities/ability_charge_upgrade.h"
+#include "game/meta/free.h"
+#include "game/meta/shop_item.h"
 #include "tests/support/game/ability_fixture.h"
 
 namespace flockguard::test {
@@ -69,6 +72,63 @@ TEST_F(AbilityTest, SettingTheChargeKeepsItWithinItsRange) {
   EXPECT_FALSE(hand.CanUseAbility());
   EXPECT_FLOAT_EQ(ItemAt(0).bgSlider->value(), 0);
 }
+
+}  // namespace
+}  // namespace flockguard::test
+
+namespace flockguard::test {
+namespace {
+
+struct RefillCase {
+  const char* name;
+  int stepsBought;
+  float refilled;
+  friend void PrintTo(const RefillCase& c, std::ostream* out) { *out << c.name; }
+};
+
+class ChargeUpgradeTest : public AbilityTest, public ::testing::WithParamInterface<RefillCase> {
+ protected:
+  // Refill steps of times 1, 1.5 and 2, each free.
+  static std::shared_ptr<ShopItem> RefillUpgrades() {
+    auto item = std::make_shared<ShopItem>();
+    item->SetPath("shop/Refill.json");
+    item->isUpgradable = true;
+    for (const float multiplier : {1.0f, 1.5f, 2.0f}) {
+      auto step = std::make_unique<AbilityChargeUpgrade>();
+      step->chargeIncreaseMultiplier = multiplier;
+      item->upgrades.emplace_back();
+      item->upgrades.back().SetReward(std::move(step));
+      item->upgrades.back().SetPrice(std::make_unique<Free>());
+    }
+    return item;
+  }
+};
+
+TEST_P(ChargeUpgradeTest, AStepBoughtDuringTheLevelSpeedsTheRefillFromThatMoment) {
+  const RefillCase& c = GetParam();
+  std::shared_ptr<ShopItem> upgrades = RefillUpgrades();
+  Info("hand")->chargeUpgrades = upgrades;
+  StartLevel();
+  Controller().SelectAbility(Info("hand"));
+  RecordingAbility& hand = AbilityAt(0);
+  TouchDown(kOpenScreen);
+  Step(180);
+  TouchUp();
+  for (int i = 0; i < c.stepsBought; ++i)
+    ASSERT_TRUE(upgrades->TryBuy());
+  Step();
+  const float afterUse = hand.CurrentCharge();
+  Step(120);
+  EXPECT_NEAR(hand.CurrentCharge() - afterUse, c.refilled, 0.001f);
+}
+
+// At 1 per second the k-th frame of rest adds k / 60 s x 1 / 60 s; the 120 frames measured are
+// rest frames 2 to 121: (121 x 122 / 2 - 1) / 3600 = 2.05, times the step's multiplier.
+INSTANTIATE_TEST_SUITE_P(Steps, ChargeUpgradeTest,
+                         ::testing::Values(RefillCase{"NothingBought", 0, 2.05f},
+                                           RefillCase{"OneStep", 1, 3.075f},
+                                           RefillCase{"TwoSteps", 2, 4.1f}),
+                         [](const auto& test) { return std::string(test.param.name); });
 
 }  // namespace
 }  // namespace flockguard::test

@@ -1,50 +1,21 @@
 #include "game/meta/unlock_skin.h"
 
-#include <map>
+#include <filesystem>
 #include <vector>
 
 #include "game/meta/currency_price.h"
 #include "game/meta/product.h"
 #include "game/meta/skin_data.h"
-#include "game/meta/skin_lookup.h"
-#include "meta_fixture.h"
+#include "game/meta/skins_manager.h"
+#include "game/persistence/save_system.h"
+#include "skins_fixture.h"
 
 namespace flockguard::test {
 namespace {
 
-// A skin store that lists the skins it was given, by their position.
-class ListedSkins final : public SkinLookup {
- public:
-  explicit ListedSkins(std::vector<std::shared_ptr<SkinData>> skins) : skins_(std::move(skins)) {
-    SkinLookup::Use(this);
-  }
-  ~ListedSkins() override { SkinLookup::Use(nullptr); }
-
-  std::optional<int> GetSkinIndex(const SkinData& skin) const override {
-    for (std::size_t i = 0; i < skins_.size(); ++i) {
-      if (skins_[i].get() == &skin) return static_cast<int>(i);
-    }
-    return std::nullopt;
-  }
-  void OpenSkin(int index) override { opened.push_back(index); }
-
-  std::vector<int> opened;
-
- private:
-  std::vector<std::shared_ptr<SkinData>> skins_;
-};
-
-std::shared_ptr<SkinData> MakeSkin(const std::string& name) {
-  auto skin = std::make_shared<SkinData>();
-  skin->SetPath("skins/" + name + ".json");
-  return skin;
-}
-
-class UnlockSkinTest : public MetaTest {
+class UnlockSkinTest : public SkinsTest {
  protected:
   std::shared_ptr<Currency> coins = MakeCurrency("Coins");
-  std::shared_ptr<SkinData> cap = MakeSkin("Cap");
-  std::shared_ptr<SkinData> scarf = MakeSkin("Scarf");
 
   Product SkinForTenCoins(const std::shared_ptr<SkinData>& skin) {
     Product product;
@@ -56,37 +27,44 @@ class UnlockSkinTest : public MetaTest {
   }
 };
 
-TEST_F(UnlockSkinTest, ABoughtSkinIsOpenedByItsIndex) {
-  ListedSkins skins({cap, scarf});
-  coins->SetCount(15);
-  Product product = SkinForTenCoins(scarf);
-  EXPECT_TRUE(product.TryBuy());
-  EXPECT_EQ(skins.opened, std::vector<int>{1});
+TEST_F(UnlockSkinTest, ABoughtSkinIsOpenedByItsSlotInAnyTheme) {
+  coins->SetCount(25);
+  for (const char* name : {"CapNight", "Plain"}) {
+    Product product = SkinForTenCoins(Skin(name));
+    EXPECT_TRUE(product.TryBuy());
+  }
+  EXPECT_TRUE(SkinsManager::IsSkinOpen(1));
+  EXPECT_TRUE(SkinsManager::IsSkinOpen(0));
   EXPECT_EQ(coins->Count(), 5);
+  EXPECT_EQ(SkinsManager::SelectedSkinIndex(), 2);  // opening does not select
 }
 
 TEST_F(UnlockSkinTest, ASkinNobodyListsIsRefusedWithNothingPaid) {
   coins->SetCount(15);
-  {
-    SCOPED_TRACE("no skin store in use");
-    Product product = SkinForTenCoins(cap);
+  Write("skins/Scarf.json", R"({"$type": "SkinData"})");
+  for (const std::shared_ptr<SkinData>& skin : {Skin("Scarf"), std::shared_ptr<SkinData>()}) {
+    SCOPED_TRACE(skin ? "a skin SkinsConfig does not list" : "no skin set");
+    Product product = SkinForTenCoins(skin);
     EXPECT_FALSE(product.CanBuy());
     EXPECT_FALSE(product.TryBuy());
   }
-  ListedSkins skins({cap});
-  for (const std::shared_ptr<SkinData>& skin : {scarf, std::shared_ptr<SkinData>()}) {
-    SCOPED_TRACE(skin ? "a skin the store does not list" : "no skin set");
-    Product product = SkinForTenCoins(skin);
+  {
+    SCOPED_TRACE("a game without SkinsConfig");
+    std::filesystem::remove(engine::AssetDatabase::Current().root() /
+                            "Resources/Configs/SkinsConfig.json");
+    ObjectConfig<>::ClearCache();
+    engine::AssetDatabase::Current().Clear();
+    Product product = SkinForTenCoins(Skin("Cap"));
     EXPECT_FALSE(product.TryBuy());
   }
   EXPECT_EQ(coins->Count(), 15);
-  EXPECT_TRUE(skins.opened.empty());
 
   // Given outside a purchase, it opens nothing and names the skin.
+  UseSkinsConfig(2);
   UnlockSkin reward;
-  reward.skinData = scarf;
+  reward.skinData = Skin("Scarf");
   reward.TakeReward();
-  EXPECT_TRUE(skins.opened.empty());
+  EXPECT_FALSE(SaveSystem::HasKey("Skins"));
   EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "Skin not found: Scarf"));
 }
 

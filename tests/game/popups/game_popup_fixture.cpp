@@ -81,4 +81,8 @@ void GamePopupTest::PressPointer() {
   input.Post(engine::InputEvent::Mouse(engine::InputEventKind::MouseDown, {540, 960}));
 }
 
+void GamePopupTest::ReleasePointer() {
+  input.Post(engine::InputEvent::Mouse(engine::InputEventKind::MouseUp, {540, 960}));
+}
+
 }  // namespace flockguard::test

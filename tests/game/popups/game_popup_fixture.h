@@ -24,6 +24,7 @@ class GamePopupTest : public PopupTest {
   GameScreen& Screen() const;
   std::vector<std::string> Raised() const { return raised_; }
   void PressPointer();
+  void ReleasePointer();
 
  private:
   std::vector<std::string> raised_;

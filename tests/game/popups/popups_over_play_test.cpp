@@ -2,7 +2,14 @@
 // they are open, give back the scale the level had, and keep a loss from opening under them.
 #include <gtest/gtest.h>
 
+#include "engine/core/game_object.h"
 #include "engine/core/time.h"
+#include "engine/core/transform.h"
+#include "engine/ui/button.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/event_system.h"
+#include "engine/ui/image.h"
+#include "engine/ui/rect_transform.h"
 #include "game/popups/lose_popup.h"
 #include "game/popups/pause_popup.h"
 #include "game/popups/settings_popup.h"
@@ -79,17 +86,48 @@ INSTANTIATE_TEST_SUITE_P(Popups, PopupOverPlayTest,
                            return std::string(popup.param.name);
                          });
 
-TEST_F(GamePopupTest, SettingsOpenedFromTheStartPopupKeepTimeStandingAfterTheTapThatClosesIt) {
+TEST_F(GamePopupTest, APopupOpenedFromTheStartPopupKeepsTheLevelFrozenUntilAPressOnTheLevel) {
   LoadLevels(1, true);
   Step(2);
   Only<StartGamePopup>().OpenSettings();
-  PressPointer();  // the press on the gear also closes the start popup
+  Step();
+  PressPointer();  // a press in the settings: the start popup stays
   Step(3);
-  ASSERT_TRUE(Alive<StartGamePopup>().empty());
-  EXPECT_EQ(engine::Time::timeScale(), 0.f) << "the settings still stand over play";
+  ReleasePointer();
+  ASSERT_EQ(Alive<StartGamePopup>().size(), 1u);
+  EXPECT_EQ(engine::Time::timeScale(), 0.f) << "the settings stand over the start popup";
   Only<SettingsPopup>().Close();
   Step();
+  EXPECT_EQ(engine::Time::timeScale(), 0.f) << "back at the start popup, still frozen";
+  PressPointer();  // on the level: play starts
+  Step();
+  EXPECT_TRUE(Alive<StartGamePopup>().empty());
   EXPECT_EQ(engine::Time::timeScale(), 1.f);
+}
+
+TEST_F(GamePopupTest, APressOnAStartPopupButtonDoesNotCloseIt) {
+  engine::EventSystem events(world);
+  LoadLevels(1, true);
+  Step(2);
+  // A button of the popup under the pointer's press point, the screen's centre (on a canvas of
+  // its own: the fixture's screen draws none).
+  engine::GameObject& button = engine::GameObject::Create("Skin Button");
+  button.transform().SetParent(&Only<StartGamePopup>().transform(), false);
+  button.AddComponent<engine::RectTransform>().sizeDelta = {400, 400};
+  button.AddComponent<engine::Canvas>();
+  button.AddComponent<engine::Image>();
+  button.AddComponent<engine::Button>();
+  Step();
+  PressPointer();
+  Step(3);
+  ReleasePointer();
+  EXPECT_EQ(Alive<StartGamePopup>().size(), 1u);
+  EXPECT_EQ(engine::Time::timeScale(), 0.f);
+  button.SetActive(false);
+  Step();
+  PressPointer();
+  Step();
+  EXPECT_TRUE(Alive<StartGamePopup>().empty());
 }
 
 }  // namespace
