@@ -1,5 +1,7 @@
 #include "game/meta/skin_purchase.h"
 
+#include <sys/wait.h>
+
 #include <memory>
 #include <string>
 
@@ -7,6 +9,7 @@
 #include "game/meta/i_unlock_condition.h"
 #include "game/meta/skins_config.h"
 #include "game/persistence/save_system.h"
+#include "killed_after_paying.h"
 #include "skins_fixture.h"
 
 namespace flockguard::test {
@@ -48,6 +51,35 @@ TEST_F(SkinPurchaseTest, ABuyPaysOpensAndSelectsTogetherAndOutlivesARestart) {
   // Bought once: choosing it again costs nothing.
   EXPECT_TRUE(SkinPurchase::TryBuy(1));
   EXPECT_EQ(coins->Count(), 15);
+}
+
+TEST_F(SkinPurchaseTest, AKillDuringABuyLeavesAllOfItOrNone) {
+  for (const bool killedAfterPaying : {true, false}) {
+    SCOPED_TRACE(killedAfterPaying ? "killed after paying" : "killed after the buy");
+    store->DeleteAll();
+    coins->SetCount(25);
+    engine::Preferences::Use(nullptr);
+    store.reset();
+    const pid_t child = fork();
+    if (child == 0) {
+      Restart();
+      if (killedAfterPaying) {
+        auto killing = std::make_unique<KilledAfterPaying>();
+        killing->price = std::make_unique<CurrencyPrice>(coins, 10);
+        Skin("Cap")->shopDefaultPrice = std::move(killing);
+      }
+      SkinPurchase::TryBuy(1);
+      kill(getpid(), SIGKILL);
+    }
+    int status = 0;
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFSIGNALED(status));
+    Restart();
+    const bool bought = !killedAfterPaying;
+    EXPECT_EQ(coins->Count(), bought ? 15 : 25);
+    EXPECT_EQ(SkinsManager::IsSkinOpen(1), bought);
+    EXPECT_EQ(SkinsManager::SelectedSkinIndex(), bought ? 1 : 2);
+  }
 }
 
 TEST_F(SkinPurchaseTest, ARefusedBuyChangesNothing) {
