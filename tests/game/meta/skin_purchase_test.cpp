@@ -15,9 +15,9 @@
 namespace flockguard::test {
 namespace {
 
-class FixedCondition final : public IUnlockCondition {
+class CapCondition final : public IUnlockCondition {
  public:
-  explicit FixedCondition(bool answer) : answer_(answer) {}
+  explicit CapCondition(bool answer) : answer_(answer) {}
   bool IsMatch() const override { return answer_; }
 
  private:
@@ -31,7 +31,7 @@ class SkinPurchaseTest : public SkinsTest {
 
   void RequireForCap(bool conditionHolds) {
     SkinsConfig::Instance().UnlockedSkinsByGameProgress[1].UnlockConditions.push_back(
-        std::make_unique<FixedCondition>(conditionHolds));
+        std::make_unique<CapCondition>(conditionHolds));
   }
 
   std::shared_ptr<Currency> coins = MakeCurrency("Coins");

@@ -181,7 +181,7 @@ TEST_F(UpgradesTest, ALevelUpStoresTheLevelAndAppliesIt) {
   EXPECT_EQ(action.fired, 2) << "once a level, and only once one is set";
 }
 
-struct ContentCase {
+struct ChainContentCase {
   const char* name;
   std::string json;
   std::vector<std::string> errors;
@@ -189,7 +189,7 @@ struct ContentCase {
 
 TEST_F(UpgradesTest, AChainContentCannotHoldIsRefusedWhenItIsRead) {
   const std::string step = R"({"$type": "UpgradeExample", "Damage": 5})";
-  const ContentCase chains[] = {
+  const ChainContentCase chains[] = {
       {"Empty", R"({"Upgrades": []})", {"chain.json: /: an upgrade chain needs at least one step"}},
       {"LoopedOverOne",
        R"({"IsLoopedUpgrades": true, "Upgrades": [)" + step + "]}",
@@ -199,7 +199,7 @@ TEST_F(UpgradesTest, AChainContentCannotHoldIsRefusedWhenItIsRead) {
        R"({"IsLoopedUpgrades": true, "Upgrades": [)" + step + ", " + step + "]}",
        {}},
   };
-  for (const ContentCase& c : chains) {
+  for (const ChainContentCase& c : chains) {
     SCOPED_TRACE(c.name);
     auto& holder = world.CreateGameObject("Chain").AddComponent<MonoUpgrades>();
     engine::ReadContext context("chain.json");
