@@ -13,24 +13,11 @@
 #include "game/meta/shop_handler.h"
 #include "game/meta/shop_item.h"
 #include "game/meta/upgrade_example.h"
+#include "killed_after_paying.h"
 #include "meta_fixture.h"
 #include "tests/support/engine/store_faults.h"
 
 namespace flockguard::test {
-
-// A coin price whose payment is the last thing the process does: what reaches the file then is
-// what a kill between the payment and the step leaves.
-class KilledAfterPaying final : public IPrice {
-  FG_REFLECTED(KilledAfterPaying, IPrice)
-
- public:
-  bool IsCanBuy() const override { return price->IsCanBuy(); }
-  void Buy() override {
-    price->Buy();
-    kill(getpid(), SIGKILL);
-  }
-  std::unique_ptr<CurrencyPrice> price;
-};
 
 FG_DEFINE_TYPE(KilledAfterPaying) {}
 
