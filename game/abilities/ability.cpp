@@ -13,7 +13,7 @@
 #include "game/abilities/ability_charge_upgrade.h"
 #include "game/abilities/ability_info.h"
 #include "game/abilities/ability_ui_item.h"
-#include "game/meta/shop_item.h"
+#include "game/shop/shop_item.h"
 
 namespace flockguard {
 namespace {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/meta/upgrade.h"
+#include "game/upgrades/upgrade.h"
 
 namespace flockguard {
 

@@ -2,7 +2,7 @@
 
 #include "engine/reflect/type_builder.h"
 #include "engine/render/sprite.h"
-#include "game/meta/shop_item.h"
+#include "game/shop/shop_item.h"
 
 namespace flockguard {
 

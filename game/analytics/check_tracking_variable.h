@@ -2,7 +2,7 @@
 
 #include "game/analytics/tracking_variable.h"
 #include "game/analytics/variable_data.h"
-#include "game/meta/i_unlock_condition.h"
+#include "game/unlocks/i_unlock_condition.h"
 
 namespace flockguard {
 

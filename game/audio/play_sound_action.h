@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "game/toolkit/action_base.h"
+#include "game/actions/action_base.h"
 
 namespace flockguard {
 

@@ -4,7 +4,7 @@
 
 #include "engine/log/log.h"
 #include "engine/reflect/type_builder.h"
-#include "game/toolkit/int_event.h"
+#include "game/events/int_event.h"
 
 namespace flockguard {
 

@@ -4,7 +4,7 @@
 
 #include "engine/log/log.h"
 #include "engine/reflect/type_builder.h"
-#include "game/toolkit/void_event.h"
+#include "game/events/void_event.h"
 
 namespace flockguard {
 

@@ -3,8 +3,8 @@
 #include <string>
 
 #include "engine/reflect/type_builder.h"
-#include "game/meta/skin_purchase.h"
-#include "game/meta/skins_manager.h"
+#include "game/skins/skin_purchase.h"
+#include "game/skins/skins_manager.h"
 
 namespace flockguard {
 

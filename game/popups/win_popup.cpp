@@ -8,10 +8,10 @@
 #include "game/framework/main_enum_event.h"
 #include "game/meta/count_arithmetic.h"
 #include "game/meta/currency.h"
+#include "game/presenters/reward_presentor.h"
 #include "game/session/session.h"
 #include "game/session/session_level.h"
-#include "game/ui/digital_counter.h"
-#include "game/ui/reward_presentor.h"
+#include "game/views/digital_counter.h"
 
 namespace flockguard {
 

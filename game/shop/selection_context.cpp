@@ -1,10 +1,10 @@
 #include "game/shop/selection_context.h"
 
 #include "engine/reflect/type_builder.h"
-#include "game/meta/i_selected.h"
-#include "game/meta/shop_item.h"
+#include "game/shop/shop_item.h"
 #include "game/shop/shop_item_ui.h"
 #include "game/ui/ui_behaviour.h"
+#include "game/unlocks/i_selected.h"
 
 namespace flockguard::shop {
 namespace {

@@ -4,10 +4,10 @@
 #include "engine/log/log.h"
 #include "engine/reflect/type_builder.h"
 #include "game/meta/i_product.h"
-#include "game/meta/shop_handler.h"
-#include "game/meta/shop_item.h"
+#include "game/presenters/price_ui.h"
 #include "game/shop/selection_context.h"
-#include "game/ui/price_ui.h"
+#include "game/shop/shop_handler.h"
+#include "game/shop/shop_item.h"
 
 namespace flockguard::shop {
 

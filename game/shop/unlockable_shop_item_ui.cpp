@@ -1,7 +1,7 @@
 #include "game/shop/unlockable_shop_item_ui.h"
 
 #include "engine/reflect/type_builder.h"
-#include "game/meta/shop_item.h"
+#include "game/shop/shop_item.h"
 
 namespace flockguard::shop {
 

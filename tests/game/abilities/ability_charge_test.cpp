@@ -6,7 +6,7 @@
 #include "engine/ui/slider.h"
 #include "game/abilities/ability_charge_upgrade.h"
 #include "game/meta/free.h"
-#include "game/meta/shop_item.h"
+#include "game/shop/shop_item.h"
 #include "tests/support/game/ability_fixture.h"
 
 namespace flockguard::test {

@@ -1,4 +1,4 @@
-#include "game/meta/mono_unlock.h"
+#include "game/unlocks/mono_unlock.h"
 
 #include <gtest/gtest.h>
 
@@ -8,7 +8,7 @@
 #include "engine/core/game_object.h"
 #include "engine/core/world.h"
 #include "engine/reflect/type_builder.h"
-#include "game/toolkit/action_base.h"
+#include "game/actions/action_base.h"
 
 namespace flockguard::test {
 

@@ -1,4 +1,4 @@
-#include "game/meta/player_skins.h"
+#include "game/skins/player_skins.h"
 
 #include <string>
 #include <vector>

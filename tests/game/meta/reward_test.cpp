@@ -4,6 +4,8 @@
 #include "engine/assets/asset_database.h"
 #include "engine/reflect/codecs.h"
 #include "engine/reflect/read_context.h"
+#include "game/events/int_event.h"
+#include "game/events/void_event.h"
 #include "game/framework/event_manager.h"
 #include "game/meta/chest_reward.h"
 #include "game/meta/currency_reward.h"
@@ -11,8 +13,6 @@
 #include "game/meta/int_event_reward.h"
 #include "game/meta/runtime_currency.h"
 #include "game/meta/void_event_reward.h"
-#include "game/toolkit/int_event.h"
-#include "game/toolkit/void_event.h"
 #include "meta_fixture.h"
 
 namespace flockguard::test {

@@ -9,9 +9,9 @@
 #include "game/audio/vibration_config.h"
 #include "game/meta/currency_price.h"
 #include "game/meta/currency_reward.h"
-#include "game/meta/shop_handler.h"
-#include "game/meta/shop_item.h"
-#include "game/meta/upgrade_example.h"
+#include "game/shop/shop_handler.h"
+#include "game/shop/shop_item.h"
+#include "game/upgrades/upgrade_example.h"
 #include "meta_fixture.h"
 #include "tests/support/game/sound_fixture.h"
 

@@ -10,9 +10,9 @@
 
 #include "engine/reflect/type_builder.h"
 #include "game/meta/currency_price.h"
-#include "game/meta/shop_handler.h"
-#include "game/meta/shop_item.h"
-#include "game/meta/upgrade_example.h"
+#include "game/shop/shop_handler.h"
+#include "game/shop/shop_item.h"
+#include "game/upgrades/upgrade_example.h"
 #include "killed_after_paying.h"
 #include "meta_fixture.h"
 #include "tests/support/engine/store_faults.h"

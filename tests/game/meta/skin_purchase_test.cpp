@@ -1,4 +1,4 @@
-#include "game/meta/skin_purchase.h"
+#include "game/skins/skin_purchase.h"
 
 #include <sys/wait.h>
 
@@ -6,9 +6,9 @@
 #include <string>
 
 #include "game/meta/currency_price.h"
-#include "game/meta/i_unlock_condition.h"
-#include "game/meta/skins_config.h"
 #include "game/persistence/save_system.h"
+#include "game/skins/skins_config.h"
+#include "game/unlocks/i_unlock_condition.h"
 #include "killed_after_paying.h"
 #include "skins_fixture.h"
 

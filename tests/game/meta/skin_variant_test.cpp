@@ -1,4 +1,4 @@
-#include "game/meta/skin_variant.h"
+#include "game/skins/skin_variant.h"
 
 #include "engine/core/game_object.h"
 #include "engine/core/world.h"

@@ -4,9 +4,9 @@
 #include <string>
 
 #include "engine/assets/asset_database.h"
-#include "game/meta/skin_data.h"
-#include "game/meta/skins_manager.h"
-#include "game/meta/visual_data.h"
+#include "game/skins/skin_data.h"
+#include "game/skins/skins_manager.h"
+#include "game/unlocks/visual_data.h"
 #include "meta_fixture.h"
 
 namespace flockguard::test {

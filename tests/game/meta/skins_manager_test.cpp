@@ -1,10 +1,10 @@
-#include "game/meta/skins_manager.h"
+#include "game/skins/skins_manager.h"
 
 #include <vector>
 
-#include "game/meta/skins_config.h"
-#include "game/meta/visual_manager.h"
 #include "game/persistence/save_system.h"
+#include "game/skins/skins_config.h"
+#include "game/unlocks/visual_manager.h"
 #include "skins_fixture.h"
 
 namespace flockguard::test {

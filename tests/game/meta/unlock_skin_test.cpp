@@ -1,13 +1,13 @@
-#include "game/meta/unlock_skin.h"
+#include "game/skins/unlock_skin.h"
 
 #include <filesystem>
 #include <vector>
 
 #include "game/meta/currency_price.h"
 #include "game/meta/product.h"
-#include "game/meta/skin_data.h"
-#include "game/meta/skins_manager.h"
 #include "game/persistence/save_system.h"
+#include "game/skins/skin_data.h"
+#include "game/skins/skins_manager.h"
 #include "skins_fixture.h"
 
 namespace flockguard::test {

@@ -1,4 +1,4 @@
-#include "game/meta/unlockable_item.h"
+#include "game/unlocks/unlockable_item.h"
 
 #include <memory>
 #include <string>

@@ -1,4 +1,4 @@
-#include "game/meta/visual_change_handler_base.h"
+#include "game/unlocks/visual_change_handler_base.h"
 
 #include <memory>
 #include <string>

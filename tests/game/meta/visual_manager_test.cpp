@@ -1,4 +1,4 @@
-#include "game/meta/visual_manager.h"
+#include "game/unlocks/visual_manager.h"
 
 #include <memory>
 #include <stdexcept>
@@ -8,10 +8,10 @@
 #include "engine/assets/asset_database.h"
 #include "engine/core/game_object.h"
 #include "engine/core/world.h"
-#include "game/meta/visual_config.h"
-#include "game/meta/visual_data.h"
-#include "game/meta/visual_variant.h"
 #include "game/persistence/save_system.h"
+#include "game/unlocks/visual_config.h"
+#include "game/unlocks/visual_data.h"
+#include "game/unlocks/visual_variant.h"
 #include "meta_fixture.h"
 
 namespace flockguard::test {

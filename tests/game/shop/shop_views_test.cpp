@@ -9,13 +9,13 @@
 #include "game/meta/currency.h"
 #include "game/meta/currency_price.h"
 #include "game/meta/currency_reward.h"
-#include "game/meta/i_selected.h"
-#include "game/meta/shop_item.h"
-#include "game/meta/upgrade_example.h"
+#include "game/presenters/price_ui.h"
 #include "game/shop/selection_context.h"
+#include "game/shop/shop_item.h"
 #include "game/shop/shop_item_ui.h"
-#include "game/ui/price_ui.h"
 #include "game/ui/ui_behaviour.h"
+#include "game/unlocks/i_selected.h"
+#include "game/upgrades/upgrade_example.h"
 #include "tests/support/game/save_fixture.h"
 
 namespace flockguard::test {

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "game/toolkit/action_base.h"
+#include "game/actions/action_base.h"
 
 namespace flockguard::test {
 

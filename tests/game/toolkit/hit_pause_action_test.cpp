@@ -5,8 +5,8 @@
 
 #include "engine/core/time.h"
 #include "engine/core/world.h"
-#include "game/toolkit/hit_pause_action.h"
-#include "game/toolkit/start_mono_trigger.h"
+#include "game/actions/hit_pause_action.h"
+#include "game/triggers/start_mono_trigger.h"
 #include "tests/support/engine/world_fixture.h"
 
 namespace flockguard::test {

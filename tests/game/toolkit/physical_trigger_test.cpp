@@ -16,11 +16,11 @@
 #include "engine/physics/rigidbody.h"
 #include "engine/physics/sphere_collider.h"
 #include "engine/reflect/type_builder.h"
-#include "game/toolkit/collider_tag_condition.h"
-#include "game/toolkit/collider_trigger_enter_trigger.h"
-#include "game/toolkit/collider_trigger_exit_trigger.h"
-#include "game/toolkit/collision_enter_trigger.h"
-#include "game/toolkit/not_first_time_condition.h"
+#include "game/triggers/collider_tag_condition.h"
+#include "game/triggers/collider_trigger_enter_trigger.h"
+#include "game/triggers/collider_trigger_exit_trigger.h"
+#include "game/triggers/collision_enter_trigger.h"
+#include "game/triggers/not_first_time_condition.h"
 #include "toolkit_fixture.h"
 
 namespace flockguard::test {

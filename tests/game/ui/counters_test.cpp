@@ -3,8 +3,8 @@
 #include <vector>
 
 #include "engine/ui/text.h"
-#include "game/ui/digital_counter.h"
-#include "game/ui/direct_counter_view.h"
+#include "game/views/digital_counter.h"
+#include "game/views/direct_counter_view.h"
 #include "views_fixture.h"
 
 namespace flockguard::test {

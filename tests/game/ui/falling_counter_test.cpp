@@ -7,8 +7,8 @@
 #include "engine/anim/animator.h"
 #include "engine/core/transform.h"
 #include "engine/ui/text.h"
-#include "game/ui/falling_counter.h"
-#include "game/ui/falling_text.h"
+#include "game/views/falling_counter.h"
+#include "game/views/falling_text.h"
 #include "views_fixture.h"
 
 namespace flockguard::test {

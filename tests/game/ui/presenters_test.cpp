@@ -15,12 +15,12 @@
 #include "game/meta/currency_price.h"
 #include "game/meta/currency_reward.h"
 #include "game/meta/free.h"
-#include "game/ui/currency_progress_presenter.h"
-#include "game/ui/digital_counter.h"
-#include "game/ui/free_price_visualizer.h"
-#include "game/ui/price_presentor.h"
-#include "game/ui/price_ui.h"
-#include "game/ui/reward_presentor.h"
+#include "game/presenters/currency_progress_presenter.h"
+#include "game/presenters/free_price_visualizer.h"
+#include "game/presenters/price_presentor.h"
+#include "game/presenters/price_ui.h"
+#include "game/presenters/reward_presentor.h"
+#include "game/views/digital_counter.h"
 #include "views_fixture.h"
 
 namespace flockguard::test {

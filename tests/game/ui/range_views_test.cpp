@@ -4,8 +4,8 @@
 #include "engine/core/transform.h"
 #include "engine/reflect/type_builder.h"
 #include "engine/ui/text.h"
-#include "game/ui/progressbar.h"
-#include "game/ui/range_text_view.h"
+#include "game/views/progressbar.h"
+#include "game/views/range_text_view.h"
 #include "views_fixture.h"
 
 namespace flockguard::test {

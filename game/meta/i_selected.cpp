@@ -1,9 +1,0 @@
-#include "game/meta/i_selected.h"
-
-#include "engine/reflect/type_builder.h"
-
-namespace flockguard {
-
-FG_DEFINE_TYPE(ISelected) {}
-
-}  // namespace flockguard

@@ -1,9 +1,0 @@
-#include "game/meta/upgrade.h"
-
-#include "engine/reflect/type_builder.h"
-
-namespace flockguard {
-
-FG_DEFINE_TYPE(Upgrade) {}
-
-}  // namespace flockguard

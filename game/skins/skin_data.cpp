@@ -1,0 +1,18 @@
+#include "game/skins/skin_data.h"
+
+#include <filesystem>
+
+#include "engine/reflect/type_builder.h"
+#include "engine/render/sprite.h"
+
+namespace flockguard {
+
+FG_DEFINE_TYPE(SkinData) {
+  type.Field("Icon", &SkinData::icon).Field("ShopDefaultPrice", &SkinData::shopDefaultPrice);
+}
+
+std::string SkinData::Name() const {
+  return std::filesystem::path(path()).stem().string();
+}
+
+}  // namespace flockguard

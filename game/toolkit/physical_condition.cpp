@@ -1,9 +1,0 @@
-#include "game/toolkit/physical_condition.h"
-
-#include "engine/reflect/type_builder.h"
-
-namespace flockguard {
-
-FG_DEFINE_TYPE(PhysicalCondition) {}
-
-}  // namespace flockguard

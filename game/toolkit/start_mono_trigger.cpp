@@ -1,9 +1,0 @@
-#include "game/toolkit/start_mono_trigger.h"
-
-#include "engine/reflect/type_builder.h"
-
-namespace flockguard {
-
-FG_DEFINE_TYPE(StartMonoTrigger) {}
-
-}  // namespace flockguard

@@ -1,9 +1,0 @@
-#include "game/toolkit/update_mono_trigger.h"
-
-#include "engine/reflect/type_builder.h"
-
-namespace flockguard {
-
-FG_DEFINE_TYPE(UpdateMonoTrigger) {}
-
-}  // namespace flockguard

@@ -1,0 +1,9 @@
+#include "game/triggers/start_mono_trigger.h"
+
+#include "engine/reflect/type_builder.h"
+
+namespace flockguard {
+
+FG_DEFINE_TYPE(StartMonoTrigger) {}
+
+}  // namespace flockguard
