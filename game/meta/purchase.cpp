@@ -1,11 +1,8 @@
 #include "game/meta/purchase.h"
 
-#include <optional>
-
-#include "engine/platform/preference_store.h"
-#include "engine/platform/preferences.h"
 #include "game/meta/i_price.h"
 #include "game/meta/i_reward.h"
+#include "game/persistence/save_system.h"
 
 namespace flockguard {
 
@@ -14,8 +11,7 @@ bool Purchase::IsPossible(const IPrice* price, const IReward* reward) {
 }
 
 void Purchase::PayAndGive(IPrice* price, IReward* reward) {
-  std::optional<engine::PreferenceStore::Transaction> together;
-  if (engine::PreferenceStore* store = engine::Preferences::Current()) together.emplace(*store);
+  SaveSystem::Transaction together;
   if (price) price->Buy();
   if (reward) reward->TakeReward();
 }
