@@ -22,6 +22,7 @@
 #include "game/units/unit_animations.h"
 #include "game/units/unit_info.h"
 #include "game/units/visual.h"
+#include "game/units/wolf_killer.h"
 
 namespace flockguard {
 namespace {
@@ -165,6 +166,9 @@ void Unit::Die(DieType type, DeathCause cause) {
     SpawnDieParticle();
     if (UnitAnimations* animations = anim.get()) animations->SetDeath();
     onDie.Invoke();
+    if (!IsPlayerUnit()) {
+      if (WolfKiller* killer = WolfKiller::Instance()) killer->KillWolf();
+    }
   }
 
   // A body lying on the ground stays where it is; one in the air falls on.

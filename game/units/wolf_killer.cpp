@@ -14,6 +14,10 @@ FG_DEFINE_TYPE(WolfKiller) {
       .Method("KillWolf", &WolfKiller::KillWolf);
 }
 
+void WolfKiller::Awake() {
+  instance_ = this;
+}
+
 void WolfKiller::Start() {
   ShowKills();
   // Each level counts from nothing, whatever the scene holds.

@@ -12,15 +12,19 @@ class Text;
 namespace flockguard {
 
 // Counts the wolves killed in the level, shows the count and keeps it as a tracked statistic.
+// Every hostile unit reports its own death to the level's counter, so none is wired to it.
 class WolfKiller final : public engine::Behaviour {
   FG_REFLECTED(WolfKiller, engine::Behaviour)
 
  public:
   static constexpr std::string_view trackedKey = "wolfs kills";
 
+  // The counter of the level, the one awake last.
+  static WolfKiller* Instance() { return instance_.get(); }
+
+  void Awake() override;
   void Start() override;
 
-  // For wiring, to a hostile unit's onDie for instance.
   void KillWolf();
 
   engine::Ref<engine::Text> killBar;
@@ -28,6 +32,8 @@ class WolfKiller final : public engine::Behaviour {
 
  private:
   void ShowKills();
+
+  static inline engine::Ref<WolfKiller> instance_;
 };
 
 }  // namespace flockguard

@@ -10,7 +10,9 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <iostream>
+#include <set>
 
 #include <nlohmann/json.hpp>
 
@@ -18,7 +20,10 @@
 #include "engine/core/scene.h"
 #include "engine/core/scene_manager.h"
 #include "engine/core/transform.h"
+#include "engine/core/world.h"
 #include "engine/physics/rigidbody.h"
+#include "game/units/unit.h"
+#include "game/units/wolf_killer.h"
 #include "level_play.h"
 #include "replay_manifest.h"
 
@@ -97,8 +102,8 @@ class LevelReplay : public ::testing::TestWithParam<Replay> {
  protected:
   // Plays and returns the scene active at the end, and the state hash of every frame played
   // folded into one: two runs that part at any frame end with different hashes.
-  std::pair<std::string, std::uint64_t> Run(LevelPlay& play, const std::string& input,
-                                            long frames) {
+  std::pair<std::string, std::uint64_t> Run(LevelPlay& play, const std::string& input, long frames,
+                                            const std::function<void()>& eachFrame = {}) {
     play.options.inputScript = (kReplays.parent_path() / input).string();
     std::string scene;
     std::uint64_t hash = 14695981039346656037ull;
@@ -114,6 +119,7 @@ class LevelReplay : public ::testing::TestWithParam<Replay> {
                                  engine::SceneManager::GetActiveScene().GetRootGameObjects())
                               DumpObject(dump, played, "", false, root->transform());
                           }
+                          if (eachFrame) eachFrame();
                           const std::uint64_t frameHash = ActiveSceneHash();
                           HashBytes(hash, &frameHash, sizeof frameHash);
                           if (played == frames)
@@ -127,7 +133,29 @@ class LevelReplay : public ::testing::TestWithParam<Replay> {
 TEST_P(LevelReplay, TheRecordedPlayWinsAndTheNextLevelLoads) {
   const Replay& replay = GetParam();
   LevelPlay play;
-  const auto [scene, hash] = Run(play, "replays/" + replay.winInput, replay.winFrames);
+  // Every hunter gone from the level or lying dead is one kill on the level's counter, with no
+  // wiring in the level.
+  std::set<std::uint64_t> huntersSeen;
+  std::uint64_t levelCounter = 0;  // of the play won, not of a load after it
+  int huntersDead = 0;
+  int kills = -1;
+  const auto countKills = [&] {
+    if (engine::SceneManager::GetActiveScene().name() != replay.scene) return;
+    const WolfKiller* killer = WolfKiller::Instance();
+    ASSERT_NE(killer, nullptr) << replay.scene << " has no kill counter";
+    if (levelCounter == 0) levelCounter = killer->instanceId();
+    if (killer->instanceId() != levelCounter) return;
+    int huntersStanding = 0;
+    for (const Unit* unit : engine::FindObjectsOfType<Unit>(true)) {
+      if (unit->IsPlayerUnit()) continue;
+      huntersSeen.insert(unit->instanceId());
+      huntersStanding += !unit->IsDestroy();
+    }
+    huntersDead = static_cast<int>(huntersSeen.size()) - huntersStanding;
+    kills = killer->wolfsKills;
+  };
+  const auto [scene, hash] = Run(play, "replays/" + replay.winInput, replay.winFrames, countKills);
+  EXPECT_EQ(kills, huntersDead) << "the kill counter at the win";
   // A plain line of the test's output: scripts/arm64.sh compares it between processors.
   std::cout << "state hash of " << replay.scene << ": " << Hex(hash) << std::endl;
   const std::vector<nlohmann::json> events = play.Events();

@@ -47,7 +47,7 @@ class WolfKillerTest : public LevelTest {
   WolfKiller* killer = nullptr;
 };
 
-TEST_F(WolfKillerTest, StartsTheLevelAtNoKillsAndCountsEveryWiredDeath) {
+TEST_F(WolfKillerTest, StartsTheLevelAtNoKillsAndCountsEveryHunterThatDies) {
   VariableTracker::UpdateValue("wolfs kills", 4);  // the last level's count
   killer->wolfsKills = 2;
   Step();
@@ -55,7 +55,6 @@ TEST_F(WolfKillerTest, StartsTheLevelAtNoKillsAndCountsEveryWiredDeath) {
   EXPECT_EQ(Tracked().currentIntValue, 0) << "reported as none at the start";
 
   Unit& wolf = MakeUnit(false, {0, 0, 3});
-  wolf.onDie.callbacks.push_back(engine::Callback{killer, "KillWolf", {}});
   Step();
   wolf.WhenDestroy(DieType::LaserOrExplosion);
   killer->KillWolf();
@@ -67,6 +66,30 @@ TEST_F(WolfKillerTest, StartsTheLevelAtNoKillsAndCountsEveryWiredDeath) {
   EXPECT_EQ(tracked.maxIntValue, 4);
   EXPECT_EQ(tracked.addIntValue, 8) << "4 in the last level, 3 then 1 more in this one";
   EXPECT_EQ(tracked.reducedIntValue, 4);
+}
+
+TEST_F(WolfKillerTest, OnlyAHuntersFirstDeathCounts) {
+  struct Case {
+    const char* what;
+    bool player;
+    int hits;
+    int kills;
+  };
+  const Case cases[] = {
+      {"a hunter blown up", false, 1, 1},
+      {"a hunter hit again while it lies dead", false, 3, 1},
+      {"a walker blown up", true, 1, 0},
+  };
+  Step();
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    killer->wolfsKills = 0;
+    Unit& unit = MakeUnit(c.player, {0, 0, 3});
+    Step();
+    for (int hit = 0; hit < c.hits; ++hit)
+      unit.WhenDestroy(DieType::EnemyUnit);
+    EXPECT_EQ(killer->wolfsKills, c.kills);
+  }
 }
 
 TEST_F(WolfKillerTest, CountsWithoutABar) {
