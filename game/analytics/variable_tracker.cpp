@@ -6,6 +6,7 @@
 #include <stdexcept>
 #include <utility>
 
+#include "engine/log/log.h"
 #include "game/analytics/analytics_config.h"
 #include "game/persistence/save_system.h"
 
@@ -35,6 +36,7 @@ std::map<std::string, VariableData, std::less<>> VariableTracker::saveQueue_;
 VariableTracker::TrackedEvents VariableTracker::tracking_;
 std::set<std::string, std::less<>> VariableTracker::unreadable_;
 std::optional<bool> VariableTracker::isAutoSave_;
+bool VariableTracker::usingDefaults_ = false;
 std::uint64_t VariableTracker::lastRegistration_ = 0;
 
 TrackToken VariableTracker::StartTrack(std::string_view key, int value,
@@ -154,7 +156,7 @@ void VariableTracker::SaveAllDirty() {
 }
 
 bool VariableTracker::IsAutoSave() {
-  if (!isAutoSave_) isAutoSave_ = AnalyticsConfig::Instance().IsAutoSave();
+  if (!isAutoSave_) isAutoSave_ = Config().IsAutoSave();
   return *isAutoSave_;
 }
 
@@ -167,10 +169,24 @@ void VariableTracker::Reset() {
   tracking_.clear();
   unreadable_.clear();
   isAutoSave_.reset();
+  usingDefaults_ = false;
 }
 
 bool VariableTracker::Enabled() {
-  return AnalyticsConfig::Instance().enableVariableTracking;
+  return Config().enableVariableTracking;
+}
+
+const AnalyticsConfig& VariableTracker::Config() {
+  static const AnalyticsConfig defaults;
+  // Not looked for again until a reset: every report would read and refuse the file anew.
+  if (usingDefaults_) return defaults;
+  try {
+    return AnalyticsConfig::Instance();
+  } catch (const ConfigError& error) {
+    usingDefaults_ = true;
+    engine::Log::Error("Variables are tracked with the default settings: {}", error.what());
+    return defaults;
+  }
 }
 
 VariableData& VariableTracker::GetDataAnyWay(std::string_view key) {

@@ -15,6 +15,8 @@
 
 namespace flockguard {
 
+class AnalyticsConfig;
+
 // Long-term statistics of named game variables (kills, levels passed, coins held), kept on the
 // device under "Analytics." + key: the last value, the largest, and the totals of all rises and
 // of all falls. With auto-save every change is written at once, else when SaveAllDirty is called.
@@ -72,6 +74,9 @@ class VariableTracker {
   using TrackedEvents = std::map<std::string, TrackedEvent, std::less<>>;
 
   static bool Enabled();
+  // The shipped settings, or a fresh AnalyticsConfig's where they cannot be read (said once,
+  // until a reset): a broken settings file must not stop a win from being recorded.
+  static const AnalyticsConfig& Config();
   template <typename T>
   static TrackToken Follow(std::string_view key, T value, Notification<T>& changed);
   static void EndRegistration(std::string_view key, std::uint64_t registration) noexcept;
@@ -88,6 +93,7 @@ class VariableTracker {
   // Keys whose stored record did not read: kept as it is until a new value is tracked.
   static std::set<std::string, std::less<>> unreadable_;
   static std::optional<bool> isAutoSave_;
+  static bool usingDefaults_;
   static std::uint64_t lastRegistration_;
 };
 

@@ -273,6 +273,34 @@ TEST_F(TrackerTest, AutoSaveSetByCodeHoldsForTheRun) {
   EXPECT_EQ(Stored("x")->currentIntValue, 6);
 }
 
+TEST_F(TrackerTest, UnreadableSettingsTrackWithTheDefaultsAndSaySoOnce) {
+  const struct {
+    const char* what;
+    const char* json;  // nullptr: no file at all
+  } cases[] = {
+      {"no settings file", nullptr},
+      {"a settings file that cannot be read", R"({"$type": "NoSuchConfig"})"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    if (c.json) {
+      UseConfig(c.json);
+    } else {
+      Remove("Resources/Configs/AnalyticsConfig.json");
+      ObjectConfig<>::ClearCache();
+      VariableTracker::Reset();
+    }
+    store->DeleteKey("Analytics.x");
+    log.Clear();
+    VariableTracker::UpdateValue("x", 4);
+    VariableTracker::AddValue("x", 1);
+    ASSERT_TRUE(Stored("x"));
+    EXPECT_EQ(Stored("x")->currentIntValue, 5) << "tracked and saved at once, as by default";
+    EXPECT_EQ(log.Count(engine::LogLevel::Error, "AnalyticsConfig"), 2)
+        << "the file refused once and the fallback said once, both naming it";
+  }
+}
+
 TEST_F(TrackerTest, TurnedOffTrackingStoresAnnouncesAndFindsNothing) {
   store->SetString("Analytics.stored", R"({"Key":"stored","CurrentIntValue":5})");
   UseConfig(R"({"$type": "AnalyticsConfig", "EnableVariableTracking": false})");

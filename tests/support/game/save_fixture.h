@@ -44,6 +44,10 @@ class SaveTest : public ::testing::Test {
     std::ofstream(file) << text;
   }
 
+  void Remove(const std::string& contentPath) {
+    std::filesystem::remove(folder_ / "content" / contentPath);
+  }
+
   // Closes and opens the store again, as a restart of the game would.
   void ReopenStore() {
     engine::Preferences::Use(nullptr);
