@@ -1,8 +1,11 @@
 #include "game/audio/vibration.h"
 
+#include "game/actions/once_action.h"
 #include "game/audio/recording_vibration_backend.h"
+#include "game/audio/vibrate_action.h"
 #include "game/audio/vibration_config.h"
 #include "tests/support/game/save_fixture.h"
+#include "tests/support/game/sound_fixture.h"
 
 namespace flockguard::test {
 namespace {
@@ -42,6 +45,22 @@ TEST_F(VibrationTest, WithoutABackendNothingHappens) {
 
 TEST_F(VibrationTest, AMissingConfigRaisesTheRegistrysError) {
   EXPECT_THROW(Vibration::VibratePeek(), ConfigError);
+}
+
+using VibrateActionTest = SoundTest;
+
+TEST_F(VibrateActionTest, AnActionWrappingItFiresItAsItFiresAnyAction) {
+  Write("Resources/Configs/VibrationConfig.json",
+        R"({"$type": "VibrationConfig", "Vibration": {"$type": "RecordingVibrationBackend"}})");
+  engine::GameObject& object = world.CreateGameObject("Mine");
+  auto& once = object.AddComponent<OnceAction>();
+  once.action = &object.AddComponent<VibrateAction>();
+  once.Fire();
+  once.Fire();
+  auto* backend =
+      dynamic_cast<RecordingVibrationBackend*>(VibrationConfig::Instance().vibration.get());
+  ASSERT_NE(backend, nullptr);
+  EXPECT_EQ(backend->peeks, 1);
 }
 
 }  // namespace
