@@ -9,6 +9,7 @@
 #include "engine/reflect/type_builder.h"
 #include "engine/render/virtual_camera.h"
 #include "engine/render/virtual_camera_extension.h"
+#include "tests/support/engine/math_assertions.h"
 #include "tests/support/engine/world_fixture.h"
 
 namespace engine {
@@ -44,11 +45,7 @@ class VirtualCameraTest : public test::WorldTest {
   VirtualCamera* camera = nullptr;
 };
 
-void ExpectNear(const Vector3& actual, const Vector3& expected, float tolerance) {
-  EXPECT_NEAR(actual.x, expected.x, tolerance);
-  EXPECT_NEAR(actual.y, expected.y, tolerance);
-  EXPECT_NEAR(actual.z, expected.z, tolerance);
-}
+using testing_support::Near;
 
 TEST_F(VirtualCameraTest, WithoutDampingItStaysAtTheTargetPlusTheOffset) {
   struct Case {
@@ -64,7 +61,7 @@ TEST_F(VirtualCameraTest, WithoutDampingItStaysAtTheTargetPlusTheOffset) {
     camera->followOffset = c.offset;
     target->set_position(c.targetAt);
     Step();
-    ExpectNear(Place(), c.targetAt + c.offset, 1e-5f);
+    EXPECT_TRUE(Near(Place(), c.targetAt + c.offset, 1e-5f));
   }
 }
 
@@ -80,10 +77,10 @@ TEST_F(VirtualCameraTest, DampingEasesTowardsTheGoalByElapsedTime) {
   Time::set_timeScale(0);
   const Vector3 before = Place();
   Step(5);
-  ExpectNear(Place(), before, 1e-6f);
+  EXPECT_TRUE(Near(Place(), before, 1e-6f));
   Time::set_timeScale(1);
   Step(600);
-  ExpectNear(Place(), {2, 0, 13}, 1e-3f);
+  EXPECT_TRUE(Near(Place(), {2, 0, 13}, 1e-3f));
 }
 
 TEST_F(VirtualCameraTest, AWarpMovesTheBodyWithTheTargetInsteadOfEasingTheJump) {
@@ -93,7 +90,7 @@ TEST_F(VirtualCameraTest, AWarpMovesTheBodyWithTheTargetInsteadOfEasingTheJump) 
   target->set_position({2, 0, 53});
   camera->OnTargetObjectWarped({0, 0, 50});
   Step();
-  ExpectNear(Place(), {2, 5, 48}, 1e-4f);
+  EXPECT_TRUE(Near(Place(), {2, 5, 48}, 1e-4f));
 }
 
 TEST_F(VirtualCameraTest, NoiseShakesAroundTheBodyWithinTheGainedAmplitudeAndNeverDrifts) {
@@ -114,7 +111,7 @@ TEST_F(VirtualCameraTest, NoiseShakesAroundTheBodyWithinTheGainedAmplitudeAndNev
   EXPECT_TRUE(moved) << "the shake reaches a good part of its amplitude";
   camera->amplitudeGain = 0;
   Step();
-  ExpectNear(Place(), {2, 0, 3}, 1e-6f);
+  EXPECT_TRUE(Near(Place(), {2, 0, 3}, 1e-6f));
 }
 
 TEST_F(VirtualCameraTest, EnabledExtensionsAdjustTheBodysPlaceBeforeTheNoise) {
@@ -122,20 +119,20 @@ TEST_F(VirtualCameraTest, EnabledExtensionsAdjustTheBodysPlaceBeforeTheNoise) {
   hold.height = 10;
   camera->followOffset = {0, 3, 0};
   Step();
-  ExpectNear(Place(), {2, 10, 3}, 1e-6f);
+  EXPECT_TRUE(Near(Place(), {2, 10, 3}, 1e-6f));
   EXPECT_FLOAT_EQ(camera->BodyPosition().y, 3) << "the body itself still follows";
   hold.set_enabled(false);
   Step();
-  ExpectNear(Place(), {2, 3, 3}, 1e-6f);
+  EXPECT_TRUE(Near(Place(), {2, 3, 3}, 1e-6f));
 }
 
 TEST_F(VirtualCameraTest, WithoutATargetItHoldsItsPlace) {
   camera->follow = nullptr;
   Step(3);
-  ExpectNear(Place(), {0, 10, -10}, 1e-6f);
+  EXPECT_TRUE(Near(Place(), {0, 10, -10}, 1e-6f));
   camera->OnTargetObjectWarped({1, 0, 1});
   Step();
-  ExpectNear(Place(), {1, 10, -9}, 1e-6f);
+  EXPECT_TRUE(Near(Place(), {1, 10, -9}, 1e-6f));
 }
 
 }  // namespace
