@@ -5,7 +5,7 @@
 namespace flockguard {
 
 FG_DEFINE_TYPE(InputConfig) {
-  type.Field("Type", &InputConfig::type);
+  type.Field("Type", &InputConfig::type).Field("Sensetivity", &InputConfig::sensetivity);
 }
 
 }  // namespace flockguard

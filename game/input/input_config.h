@@ -11,6 +11,8 @@ class InputConfig final : public ObjectConfig<InputConfig> {
 
  public:
   ControlType type = ControlType::Taps;
+  // What one frame of input adds to a provider's value.
+  float sensetivity = 1;
 };
 
 }  // namespace flockguard

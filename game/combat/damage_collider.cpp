@@ -1,0 +1,52 @@
+#include "game/combat/damage_collider.h"
+
+#include <climits>
+#include <memory>
+
+#include "engine/core/game_object.h"
+#include "engine/core/transform.h"
+#include "engine/math/vector.h"
+#include "engine/physics/collider.h"
+#include "engine/physics/collision.h"
+#include "engine/reflect/type_builder.h"
+#include "game/combat/damageable.h"
+
+namespace flockguard {
+
+FG_DEFINE_TYPE(DamageCollider) {
+  type.Field("_attachedTeam", &DamageCollider::attachedTeam)
+      .Field("_damageCount", &DamageCollider::damageCount)
+      .Field("_force", &DamageCollider::force);
+}
+
+FG_DEFINE_TYPE(DamagableKiller) {
+  type.Field("_damagablesToKill", &DamagableKiller::damagablesToKill)
+      .Method("Kill", &DamagableKiller::Kill);
+}
+
+void DamageCollider::OnCollisionEnter(const engine::Collision& collision) {
+  if (engine::GameObject* other = collision.gameObject()) Hit(*other);
+}
+
+void DamageCollider::OnTriggerEnter(engine::Collider& other) {
+  Hit(other.gameObject());
+}
+
+void DamageCollider::Hit(engine::GameObject& other) {
+  if (!isActiveAndEnabled()) return;
+  auto* damageable = other.GetComponent<Damageable>();
+  if (damageable == nullptr) return;
+  engine::Vector3 away =
+      engine::Normalized(damageable->transform().position() - transform().position());
+  if (engine::Magnitude(away) == 0) away = transform().forward();
+  damageable->DealDamage(damageCount, attachedTeam,
+                         {std::make_shared<RepulsionParameter>(away, force)});
+}
+
+void DamagableKiller::Kill() {
+  for (const engine::Ref<Damageable>& damageable : damagablesToKill) {
+    if (damageable) damageable->DealDamage(INT_MAX, DamageableTeam::Neitral);
+  }
+}
+
+}  // namespace flockguard

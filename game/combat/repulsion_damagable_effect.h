@@ -1,0 +1,45 @@
+#pragma once
+
+#include "engine/core/ref.h"
+#include "engine/math/types.h"
+#include "game/combat/damagables_effect.h"
+
+namespace engine {
+class Rigidbody;
+}
+
+namespace flockguard {
+
+// Knock-back: a hit's push, level part only, drives the body's level velocity and fades by the
+// physics step's share every step. The vertical velocity is left to gravity.
+class RepulsionDamagableEffect final : public DamagablesEffect {
+  FG_REFLECTED(RepulsionDamagableEffect, DamagablesEffect)
+
+ public:
+  void Awake() override;
+  void FixedUpdate() override;
+  void TakeDamage(int count, DamageableTeam team,
+                  const DamageParameters& damageParameters) override;
+  void AddPunchForce(const engine::Vector3& power);
+
+  const engine::Vector3& CurrentPunchForce() const { return currentPunchForce_; }
+
+ private:
+  engine::Vector3 currentPunchForce_{0, 0, 0};
+  engine::Ref<engine::Rigidbody> rb_;
+};
+
+// Keeps the last hit's push for the death ragdoll.
+class RagdollDirectionDamagableEffect final : public DamagablesEffect {
+  FG_REFLECTED(RagdollDirectionDamagableEffect, DamagablesEffect)
+
+ public:
+  void TakeDamage(int count, DamageableTeam team,
+                  const DamageParameters& damageParameters) override;
+  const engine::Vector3& RagdollPower() const { return ragdollPower_; }
+
+ private:
+  engine::Vector3 ragdollPower_{0, 0, 0};
+};
+
+}  // namespace flockguard
