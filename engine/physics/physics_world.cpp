@@ -13,6 +13,7 @@
 #include "engine/physics/finite_guard.h"
 #include "engine/physics/joint.h"
 #include "engine/physics/material_combiner.h"
+#include "engine/physics/prediction_state.h"
 #include "engine/physics/query_grid.h"
 #include "engine/physics/ray_candidate.h"
 

@@ -61,8 +61,18 @@ class PhysicsWorld {
   // What QueryTriggerInteraction::UseGlobal means.
   bool queriesHitTriggers = true;
 
-  // One step of `seconds`, contact callbacks included.
+  // One step of `seconds`, contact callbacks included (none while predicting).
   void Simulate(float seconds);
+
+  // ---- prediction: steps taken back (trajectory aids run the world ahead by hand)
+  // From Begin to End, Simulate moves bodies but records and delivers no contact or trigger
+  // entry, so nothing in the level reacts to a future that will not happen. End puts every body
+  // that was in the world at Begin back as it was: pose, velocities, sleep, forces and a move
+  // asked for the next step, and its object's transform. Bodies that joined meanwhile stay
+  // where the prediction left them (the caller made them; it removes them).
+  void BeginPrediction();
+  void EndPrediction();
+  bool predicting() const { return prediction_ != nullptr; }
   // Pushes the poses of transforms that code moved into the physics world (steps and queries do
   // it themselves).
   void SyncTransforms();
@@ -165,7 +175,10 @@ class PhysicsWorld {
                std::uint32_t layerMask, QueryTriggerInteraction triggers, bool all,
                std::vector<RaycastHit>& hits);
 
+  struct Prediction;
+
   World& world_;
+  std::unique_ptr<Prediction> prediction_;
   std::unique_ptr<BulletParts> bullet_;
   std::unique_ptr<ContactTracker> contacts_;
   std::unique_ptr<QueryGrid> grid_;

@@ -34,6 +34,7 @@ bool SamePose(const btTransform& a, const btTransform& b) {
 
 void PhysicsWorld::OnTick(btDynamicsWorld* dynamics, float) {
   auto* self = static_cast<PhysicsWorld*>(dynamics->getWorldUserInfo());
+  if (self->predicting()) return;
   self->contacts_->ReadManifolds(*dynamics->getDispatcher(), self->step_);
 }
 
@@ -56,7 +57,7 @@ void PhysicsWorld::Simulate(float seconds) {
   for (BodyProxy* body : bodyOrder_)
     CheckFiled(*body->body);
   WriteBack();
-  Delivering([&] { contacts_->Deliver(step_); });
+  if (!predicting()) Delivering([&] { contacts_->Deliver(step_); });
 }
 
 void PhysicsWorld::SyncTransforms() {
