@@ -20,9 +20,9 @@ class CameraState : public engine::Asset {
   float transitionTime = 1;
   float fov = 70;  // vertical, degrees
   engine::Vector3 offset{0, 0, 0};
-  engine::Ref<CameraStateSwitcher> Controller;
+  engine::Ref<CameraStateSwitcher> controller;
 
-  void Init(CameraStateSwitcher& controller) { Controller = &controller; }
+  void Init(CameraStateSwitcher& owner) { controller = &owner; }
   virtual void OnUpdate(float delta);
 };
 

@@ -24,7 +24,7 @@ void FollowCameraState::RemoveLookTarget() {
 
 void FollowCameraState::OnUpdate(float delta) {
   CameraManager* manager = CameraManager::Instance();
-  const CameraStateSwitcher* switcher = Controller.get();
+  const CameraStateSwitcher* switcher = controller.get();
   if (manager == nullptr || switcher == nullptr) return;
   if (CameraMover* mover = manager->Mover()) {
     const engine::Vector3 goal = manager->GetTargetPosition() + switcher->SmoothedOffset();

@@ -27,8 +27,8 @@ TEST_F(CameraStateSwitcherTest, NextAndPreviousWrapAroundTheList) {
   EXPECT_EQ(switcher->State(), nullptr) << "no state before start";
   Step();
   EXPECT_EQ(switcher->State(), a.get()) << "start takes the first";
-  EXPECT_EQ(a->Controller.get(), switcher) << "start hands every state its switcher";
-  EXPECT_EQ(c->Controller.get(), switcher);
+  EXPECT_EQ(a->controller.get(), switcher) << "start hands every state its switcher";
+  EXPECT_EQ(c->controller.get(), switcher);
   for (const Op& step : ops) {
     const std::string op = step.op;
     if (op == "next") switcher->SetNextState();
