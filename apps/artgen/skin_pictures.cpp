@@ -104,8 +104,8 @@ PictureRecipe Skin(std::string name, unsigned body, std::function<void(Canvas&)>
 
 std::vector<PictureRecipe> SkinPictures() {
   return {
-      Skin("sunny", 0xFFD166, {}),         Skin("mint", 0x6FD39B, DrawSprout),
-      Skin("berry", 0xE5566F, DrawCap),    Skin("sky", 0x5FA8E8, DrawTopHat),
+      Skin("sunny", 0xFFD166, {}),         Skin("mint", 0xCDF5E4, DrawSprout),
+      Skin("berry", 0xF5A3C7, DrawCap),    Skin("sky", 0x5FA8E8, DrawTopHat),
       Skin("pumpkin", 0xF28C28, DrawStem), Skin("royal", 0x9A74E0, DrawCrown),
       Skin("snowy", 0xF2F4F7, DrawBeanie), Skin("night", 0x3B3F58, DrawHeadband),
   };

@@ -182,7 +182,7 @@ TEST(InterfacePicturesTest, EachSkinPictureShowsItsWalkersBodyColour) {
   // The body colours of the skins' materials (content/materials/skin_*.json; sunny wears the
   // walker's own).
   const std::map<std::string, unsigned> bodies = {
-      {"skin_sunny", 0xFFD166}, {"skin_mint", 0x6FD39B},    {"skin_berry", 0xE5566F},
+      {"skin_sunny", 0xFFD166}, {"skin_mint", 0xCDF5E4},    {"skin_berry", 0xF5A3C7},
       {"skin_sky", 0x5FA8E8},   {"skin_pumpkin", 0xF28C28}, {"skin_royal", 0x9A74E0},
       {"skin_snowy", 0xF2F4F7}, {"skin_night", 0x3B3F58}};
   for (const auto& [name, rgb] : bodies) {
