@@ -4,7 +4,8 @@
 # walker's death, a three-star and a one-star win, the finish's confetti, the coins (rolling up on
 # the win popup, and the next level's start popup with the new total), every level of the
 # replays in tests/levels/replays/ just after its start and in the middle of its winning play,
-# the skins popup's pages, a skin bought and Level04's walkers wearing it.
+# the skins popup's pages, a skin bought and Level04's walkers wearing it, and an upgrade bought
+# in its shop tab.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 # FLOCKGUARD names an already built game to use instead of building the release one.
@@ -82,3 +83,10 @@ frames="$(grep -o '"frames": *[0-9]*' "$scripts/replays/Level04.json" | head -1 
   --input "$scripts/replays/level04_win.json" --frames "$((frames * 2 / 5))" \
   --screenshot "$out/skin-worn-Level04.png@$((frames * 2 / 5))" --scene Level04 >/dev/null
 echo "$out/skin-worn-Level04.png"
+# With Level04's coins as well, the hand's second refill step bought in the shop tab on Level05.
+"$game" --headless --content content --prefs "$prefs/prefs.sqlite3" \
+  --input "$scripts/replays/level04_win.json" --frames "$frames" --scene Level04 >/dev/null
+"$game" --headless --content content --prefs "$prefs/prefs.sqlite3" \
+  --input "$scripts/shop_upgrade_buy.json" --frames 90 --screenshot "$out/shop-upgrade-bought.png@90" \
+  --scene Level05 >/dev/null
+echo "$out/shop-upgrade-bought.png"

@@ -123,7 +123,8 @@ TEST_F(SkinBought, WithTheFirstWinsCoinsItIsWornInLevel04AndKeptAcrossARestart) 
       Play("Level04", (std::filesystem::path(FG_LEVEL_SCRIPTS_DIR) / "skin_buy.json").string(), 140,
            [&](long frame) {
              if (frame == 70)
-               shown = PopupText("SkinsPopup", "Content/Panel/Buy Button/Price/Coins Price/Count");
+               shown = PopupText("SkinsPopup",
+                                 "Content/Panel/Skins Tab/Buy Button/Price/Coins Price/Count");
            }),
       0);
   EXPECT_EQ(shown, std::to_string(price)) << "the closed skin shows its price";

@@ -1,6 +1,6 @@
 // The skins popup as a player meets it, played as shipped from Level01's start popup: taps on
 // the skins of the first page and, after a drag, of the second; what the button then offers;
-// and a buy that pays, opens and puts the skin on.
+// a buy that pays, opens and puts the skin on; and the shop tab's hand refill upgrades.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -31,8 +31,8 @@ double SkinX(int place) {
   return 0.152 + 0.231 * place;
 }
 
-const char* const kPrice = "Content/Panel/Buy Button/Price/Coins Price/Count";
-const char* const kLabel = "Content/Panel/Buy Button/Label";
+const char* const kPrice = "Content/Panel/Skins Tab/Buy Button/Price/Coins Price/Count";
+const char* const kLabel = "Content/Panel/Skins Tab/Buy Button/Label";
 
 nlohmann::json Step(const std::string& text) {
   return nlohmann::json::parse(text);
@@ -62,6 +62,7 @@ struct Shown {
   std::optional<std::string> price;
   bool priceRed = false;
   std::optional<std::string> name;
+  std::optional<std::string> step;  // the shop card's
 };
 
 class SkinsPopupPlay : public ::testing::Test {
@@ -107,7 +108,9 @@ class SkinsPopupPlay : public ::testing::Test {
                           }
                           now.label = PopupText("SkinsPopup", kLabel);
                           now.price = PopupText("SkinsPopup", kPrice);
-                          now.name = PopupText("SkinsPopup", "Content/Panel/Name");
+                          now.name = PopupText("SkinsPopup", "Content/Panel/Skins Tab/Name");
+                          now.step = PopupText("SkinsPopup",
+                                               "Content/Panel/Shop Tab/Hand Refill Card/Step");
                           shown.push_back(now);
                         }),
               0);
@@ -180,6 +183,33 @@ TEST_F(SkinsPopupPlay, BuyPaysOpensAndPutsTheSkinOnThenTapsChooseAmongTheOpenedO
   EXPECT_EQ(StoredSkins()["OpenedIndexes"], (nlohmann::json{0, 1}));
   EXPECT_EQ(StoredSkins()["SelectedIndex"], 1);
   EXPECT_EQ(engine::PreferenceStore::Open(play.options.prefs)->GetInt("Currency.Coins", 0), 10);
+}
+
+TEST_F(SkinsPopupPlay, TheShopTabSellsTheHandsNextRefillStepAndShowsTheStepReached) {
+  // Steps 2 to 4 of content/shop/HandRefill.json cost 20, 40 and 80 coins.
+  struct Case {
+    int coins;
+    int presses;
+    int step;  // stored, from 0
+    int coinsLeft;
+    const char* shown;
+  };
+  for (const Case& c : {Case{25, 1, 1, 5, "LEVEL 2/4"}, Case{70, 2, 2, 10, "LEVEL 3/4"},
+                        Case{10, 1, 0, 10, "LEVEL 1/4"}, Case{200, 4, 3, 60, "LEVEL 4/4"}}) {
+    SCOPED_TRACE(std::to_string(c.coins) + " coins, " + std::to_string(c.presses) + " presses");
+    HoldCoins(c.coins);
+    engine::PreferenceStore::Open(play.options.prefs)->DeleteKey("shop.HandRefill.Upgrades");
+    nlohmann::json steps = nlohmann::json::array();
+    steps.push_back(Click(50, "Shop Tab Button"));
+    for (int press = 0; press < c.presses; ++press)
+      steps.push_back(Click(70 + 10 * press, "Hand Refill Card"));
+    const Shown shown = Play(steps, {120}).at(0);
+    EXPECT_EQ(shown.step, c.shown);
+    EXPECT_EQ(shown.label, std::nullopt) << "the skins tab is hidden";
+    const auto store = engine::PreferenceStore::Open(play.options.prefs);
+    EXPECT_EQ(store->GetInt("shop.HandRefill.Upgrades", 0), c.step);
+    EXPECT_EQ(store->GetInt("Currency.Coins", 0), c.coinsLeft);
+  }
 }
 
 }  // namespace
