@@ -2,8 +2,10 @@
 # Draws the pictures of docs/screens/ offscreen from headless plays of the shipped game: the
 # consent popup of a first start, the start, tutorial, settings, pause, win and lose popups, a
 # walker's death, a three-star and a one-star win, the finish's confetti, the coins (rolling up on
-# the win popup, and the next level's start popup with the new total), and every level of the
-# replays in tests/levels/replays/ just after its start and in the middle of its winning play.
+# the win popup, and the next level's start popup with the new total), every level of the
+# replays in tests/levels/replays/ just after its start and in the middle of its winning play,
+# the skins popup's pages, a skin bought and Level04's walkers wearing it, and an upgrade bought
+# in its shop tab.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 # FLOCKGUARD names an already built game to use instead of building the release one.
@@ -56,3 +58,35 @@ for manifest in "$scripts"/replays/Level*.json; do
   shot "$level-start" start_tap.json 60 --scene "$level"
   shot "$level-play" "replays/$play" "$((frames * 2 / 5))" --scene "$level"
 done
+
+# The skins popup from Level01's start popup: the first page as a new player finds it, a closed
+# skin the coins do not reach (its price in red), and the second page after a drag with a skin of
+# levels passed in view.
+shot skins-first-page skins_open.json 60 --scene Level01
+shot skins-closed-skin skins_closed_skin.json 70 --scene Level01
+shot skins-second-page skins_second_page.json 110 --scene Level01
+# Level01-03 won by their replays in one store, Mint bought on Level04's start popup with their
+# coins, then Level04 played with its walkers in Mint.
+prefs="$work/skins-bought"
+mkdir -p "$prefs"
+for level in Level01 Level02 Level03; do
+  frames="$(grep -o '"frames": *[0-9]*' "$scripts/replays/$level.json" | head -1 | grep -o '[0-9]*$')"
+  play="$(grep -o '"input": *"[^"]*"' "$scripts/replays/$level.json" | head -1 | sed 's/.*"\([^"]*\)"$/\1/')"
+  "$game" --headless --content content --prefs "$prefs/prefs.sqlite3" --input "$scripts/replays/$play" \
+    --frames "$frames" --scene "$level" >/dev/null
+done
+"$game" --headless --content content --prefs "$prefs/prefs.sqlite3" --input "$scripts/skin_buy.json" \
+  --frames 100 --screenshot "$out/skins-bought.png@100" --scene Level04 >/dev/null
+echo "$out/skins-bought.png"
+frames="$(grep -o '"frames": *[0-9]*' "$scripts/replays/Level04.json" | head -1 | grep -o '[0-9]*$')"
+"$game" --headless --content content --prefs "$prefs/prefs.sqlite3" \
+  --input "$scripts/replays/level04_win.json" --frames "$((frames * 2 / 5))" \
+  --screenshot "$out/skin-worn-Level04.png@$((frames * 2 / 5))" --scene Level04 >/dev/null
+echo "$out/skin-worn-Level04.png"
+# With Level04's coins as well, the hand's second refill step bought in the shop tab on Level05.
+"$game" --headless --content content --prefs "$prefs/prefs.sqlite3" \
+  --input "$scripts/replays/level04_win.json" --frames "$frames" --scene Level04 >/dev/null
+"$game" --headless --content content --prefs "$prefs/prefs.sqlite3" \
+  --input "$scripts/shop_upgrade_buy.json" --frames 90 --screenshot "$out/shop-upgrade-bought.png@90" \
+  --scene Level05 >/dev/null
+echo "$out/shop-upgrade-bought.png"

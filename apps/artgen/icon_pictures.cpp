@@ -160,6 +160,17 @@ void DrawFlag(Canvas& canvas) {
   DrawGlyph(canvas, pole | cloth);
 }
 
+// A padlock: a shackle over a square body with a keyhole.
+void DrawLock(Canvas& canvas) {
+  const glm::vec2 top(128, 100);
+  const Shape arch = Shape::Circle(top, 46).Outline(22) & Shape::RoundedBox({128, 60}, {80, 40}, 0);
+  const Shape legs =
+      Shape::Capsule({82, 100}, {82, 124}, 11) | Shape::Capsule({174, 100}, {174, 124}, 11);
+  const Shape body = Shape::RoundedBox({128, 164}, {72, 52}, 16);
+  const Shape keyhole = Shape::Circle({128, 152}, 14) | Shape::Capsule({128, 152}, {128, 186}, 7);
+  DrawGlyph(canvas, body | arch | legs, keyhole);
+}
+
 PictureRecipe Icon(std::string name, std::function<void(Canvas&)> draw) {
   return PictureRecipe{.name = std::move(name), .matte = kGlyphInk, .draw = std::move(draw)};
 }
@@ -179,6 +190,7 @@ std::vector<PictureRecipe> IconPictures() {
       Icon("icon_gear", DrawGear),
       Icon("icon_check", DrawCheck),
       Icon("icon_flag", DrawFlag),
+      Icon("icon_lock", DrawLock),
   };
 }
 

@@ -2,6 +2,7 @@
 
 #include "apps/artgen/icon_pictures.h"
 #include "apps/artgen/panel_pictures.h"
+#include "apps/artgen/skin_pictures.h"
 
 namespace flockguard::artgen {
 
@@ -15,6 +16,8 @@ std::vector<PictureRecipe> InterfacePictures() {
   std::vector<PictureRecipe> pictures = IconPictures();
   for (PictureRecipe& panel : PanelPictures())
     pictures.push_back(std::move(panel));
+  for (PictureRecipe& skin : SkinPictures())
+    pictures.push_back(std::move(skin));
   return pictures;
 }
 

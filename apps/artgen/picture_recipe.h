@@ -20,7 +20,7 @@ struct PictureRecipe {
   Canvas Render() const;
 };
 
-// Every interface picture of the game: the icons, then the panels.
+// Every interface picture of the game: the icons, the panels, then the skins.
 std::vector<PictureRecipe> InterfacePictures();
 
 }  // namespace flockguard::artgen

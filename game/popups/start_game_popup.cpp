@@ -12,6 +12,7 @@
 #include "engine/ui/text.h"
 #include "game/audio/sound_player.h"
 #include "game/popups/game_screen.h"
+#include "game/popups/skins_popup.h"
 #include "game/session/level_progress_bar.h"
 #include "game/ui/base_screen.h"
 
@@ -23,7 +24,8 @@ FG_DEFINE_TYPE(StartGamePopup) {
       .Field("OpenQuestButton", &StartGamePopup::openQuestButton)
       .Field("OpenStickyFactorButton", &StartGamePopup::openStickyFactorButton)
       .Field("OpenSkinButton", &StartGamePopup::openSkinButton)
-      .Method("OpenSettings", &StartGamePopup::OpenSettings);
+      .Method("OpenSettings", &StartGamePopup::OpenSettings)
+      .Method("OpenSkinPopup", &StartGamePopup::OpenSkinPopup);
 }
 
 void StartGamePopup::OnAwake() {
@@ -35,9 +37,8 @@ void StartGamePopup::OnStart() {
   if (levelLabel)
     levelLabel->text =
         "LEVEL " + std::to_string(engine::SceneManager::GetActiveScene().buildIndex());
-  // Quests, the sticky factor and the skins shop are not in the game: their buttons lead nowhere.
-  for (const engine::Ref<engine::GameObject>& button :
-       {openStickyFactorButton, openQuestButton, openSkinButton}) {
+  // Quests and the sticky factor are not in the game: their buttons lead nowhere.
+  for (const engine::Ref<engine::GameObject>& button : {openStickyFactorButton, openQuestButton}) {
     if (button) button->SetActive(false);
   }
 }
@@ -74,6 +75,12 @@ bool StartGamePopup::IsPressOnTheLevel(const engine::Vector2& screenPoint) const
 void StartGamePopup::OpenSettings() {
   SoundPlayer::PlaySoundFx("Click");
   if (GameScreen* screen = GameScreen::Instance()) screen->Settings();
+}
+
+void StartGamePopup::OpenSkinPopup() {
+  SoundPlayer::PlaySoundFx("Click");
+  if (GameScreen* screen = GameScreen::Instance())
+    screen->OpenPopup<SkinsPopup>("SkinsPopup", {}, {}, true, false);
 }
 
 }  // namespace flockguard

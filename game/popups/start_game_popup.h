@@ -15,8 +15,8 @@ class LevelProgressBar;
 // The popup shown before play ("StartGamePopup"). Its template holds the game time while it
 // exists (GameTimeHold), so the level stays frozen under any popup opened from it; the first
 // press on the level itself closes it at once and play starts. A press on one of its buttons, or
-// while a popup opened from it stands above it, is not one. Quests, the sticky factor and the
-// skins shop are not part of the game yet, so their three buttons are hidden.
+// while a popup opened from it stands above it, is not one. Quests and the sticky factor are not
+// part of the game yet, so their buttons are hidden; the skin button opens the skins popup.
 class StartGamePopup final : public Popup {
   FG_REFLECTED(StartGamePopup, Popup)
 
@@ -28,6 +28,8 @@ class StartGamePopup final : public Popup {
 
   // Plays "Click", then GameScreen::Settings (which plays it again).
   void OpenSettings();
+  // Plays "Click", then opens "SkinsPopup" on the game screen; only its own buttons close it.
+  void OpenSkinPopup();
 
   engine::Ref<engine::Text> levelLabel;
   engine::Ref<LevelProgressBar> levelProgressBar;

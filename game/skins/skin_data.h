@@ -7,8 +7,10 @@
 #include "game/meta/i_price.h"
 
 namespace engine {
+class Material;
 class Sprite;
-}
+class Template;
+}  // namespace engine
 
 namespace flockguard {
 
@@ -22,6 +24,10 @@ class SkinData final : public engine::Asset {
 
   std::shared_ptr<engine::Sprite> icon;
   std::unique_ptr<IPrice> shopDefaultPrice;
+  // What a wearer puts on: its body's material (none keeps the body as modelled) and the
+  // objects made on its head (none adds nothing).
+  std::shared_ptr<engine::Material> bodyMaterial;
+  std::shared_ptr<engine::Template> accessory;
 };
 
 }  // namespace flockguard

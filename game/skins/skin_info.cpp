@@ -8,6 +8,7 @@ FG_DEFINE_TYPE(SkinInfo) {
   type.Field("SkinVariantsByVisual", &SkinInfo::SkinVariantsByVisual)
       .Field("UnlockConditions", &SkinInfo::UnlockConditions)
       .Field("SavingKey", &SkinInfo::SavingKey)
+      .Field("UnlockHint", &SkinInfo::UnlockHint)
       .Field("IsUnlockFromStart", &SkinInfo::IsUnlockFromStart)
       .Field("IsEarnedFromStart", &SkinInfo::IsEarnedFromStart);
 }

@@ -21,6 +21,8 @@ struct SkinInfo {
   std::vector<SkinDataByVisual> SkinVariantsByVisual;
   UnlockConditionList UnlockConditions;
   std::string SavingKey;
+  // What the player is told opens the slot while its conditions do not hold ("PASS 3 LEVELS").
+  std::string UnlockHint;
   bool IsUnlockFromStart = false;
   bool IsEarnedFromStart = false;
 };

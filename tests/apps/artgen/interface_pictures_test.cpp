@@ -15,7 +15,7 @@
 namespace flockguard::artgen {
 namespace {
 
-enum class Kind { Glyph, Tintable };
+enum class Kind { Glyph, Tintable, Portrait };
 
 struct Expected {
   int width;
@@ -42,6 +42,7 @@ const std::map<std::string, Expected>& ExpectedPictures() {
       {"icon_gear", {256, 256, Kind::Glyph, 128, 44, 0, -1}},         // up the top tooth
       {"icon_check", {256, 256, Kind::Glyph, 66, 132, -1, 0}},        // off the short stroke
       {"icon_flag", {256, 256, Kind::Glyph, 80, 190, -1, 0}},         // off the pole
+      {"icon_lock", {256, 256, Kind::Glyph, 70, 170, -1, 0}},         // off the body
       {"button_round", {256, 256, Kind::Tintable, 128, 128}},
       {"button_outline", {256, 256, Kind::Tintable, 128, 8}},
       {"bar_back", {512, 128, Kind::Tintable, 256, 64}},
@@ -50,6 +51,15 @@ const std::map<std::string, Expected>& ExpectedPictures() {
       {"panel", {480, 512, Kind::Tintable, 240, 256}},
       {"button_wide", {384, 128, Kind::Tintable, 192, 64}},
       {"dot", {96, 96, Kind::Tintable, 48, 48}},
+      // The skins' pictures are white in the left eye.
+      {"skin_sunny", {256, 256, Kind::Portrait, 100, 124}},
+      {"skin_mint", {256, 256, Kind::Portrait, 100, 124}},
+      {"skin_berry", {256, 256, Kind::Portrait, 100, 124}},
+      {"skin_sky", {256, 256, Kind::Portrait, 100, 124}},
+      {"skin_pumpkin", {256, 256, Kind::Portrait, 100, 124}},
+      {"skin_royal", {256, 256, Kind::Portrait, 100, 124}},
+      {"skin_snowy", {256, 256, Kind::Portrait, 100, 124}},
+      {"skin_night", {256, 256, Kind::Portrait, 100, 124}},
   };
   return pictures;
 }
@@ -165,6 +175,24 @@ TEST(InterfacePicturesTest, TintablePicturesAreGreyAndWhiteToTheirEdges) {
         }
       }
     }
+  }
+}
+
+TEST(InterfacePicturesTest, EachSkinPictureShowsItsWalkersBodyColour) {
+  // The body colours of the skins' materials (content/materials/skin_*.json; sunny wears the
+  // walker's own).
+  const std::map<std::string, unsigned> bodies = {
+      {"skin_sunny", 0xFFD166}, {"skin_mint", 0xCDF5E4},    {"skin_berry", 0xF5A3C7},
+      {"skin_sky", 0x5FA8E8},   {"skin_pumpkin", 0xF28C28}, {"skin_royal", 0x9A74E0},
+      {"skin_snowy", 0xF2F4F7}, {"skin_night", 0x3B3F58}};
+  for (const auto& [name, rgb] : bodies) {
+    SCOPED_TRACE(name);
+    const DecodedPng& png = Decoded().at(name);
+    // The middle of the body, below the head.
+    ASSERT_EQ(png.Alpha(128, 204), 255);
+    EXPECT_NEAR(png.At(128, 204, 0), (rgb >> 16) & 0xFF, 1);
+    EXPECT_NEAR(png.At(128, 204, 1), (rgb >> 8) & 0xFF, 1);
+    EXPECT_NEAR(png.At(128, 204, 2), rgb & 0xFF, 1);
   }
 }
 

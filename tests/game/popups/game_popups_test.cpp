@@ -35,9 +35,9 @@ TEST_F(GamePopupTest, TheStartPopupFreezesPlayUntilThePointerGoesDown) {
   Step();
   EXPECT_EQ(engine::Time::timeScale(), 0.f);
   EXPECT_EQ(popup.levelLabel->text, "LEVEL 2");
-  for (const auto& button :
-       {popup.openQuestButton, popup.openStickyFactorButton, popup.openSkinButton})
-    EXPECT_FALSE(button->activeSelf()) << "no quests, sticky factor or skins in the game";
+  for (const auto& button : {popup.openQuestButton, popup.openStickyFactorButton})
+    EXPECT_FALSE(button->activeSelf()) << "no quests or sticky factor in the game";
+  EXPECT_TRUE(popup.openSkinButton->activeSelf());
 
   Step(10);
   EXPECT_EQ(Alive<StartGamePopup>().size(), 1u) << "time alone does not close it";
