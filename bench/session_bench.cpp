@@ -35,6 +35,8 @@
 #include "engine/physics/layer_mask.h"
 #include "engine/physics/physics_world.h"
 #include "engine/physics/rigidbody.h"
+#include "engine/platform/preference_store.h"
+#include "engine/platform/preferences.h"
 #include "engine/render/render_world.h"
 #include "engine/tween/tween_manager.h"
 #include "game/popups/start_game_popup.h"
@@ -140,10 +142,30 @@ const std::filesystem::path& StressContent() {
 }
 
 // The game's systems for one headless run of the level.
+// The level's screen shows the saved coins: a preference store is open while a level runs.
+class OpenPreferences {
+ public:
+  explicit OpenPreferences(const std::filesystem::path& file)
+      : store_(engine::PreferenceStore::Open(file)) {
+    engine::Preferences::Use(store_.get());
+  }
+  ~OpenPreferences() { engine::Preferences::Use(nullptr); }
+  OpenPreferences(const OpenPreferences&) = delete;
+  OpenPreferences& operator=(const OpenPreferences&) = delete;
+
+ private:
+  std::unique_ptr<engine::PreferenceStore> store_;
+};
+
 struct LevelRun {
   LevelRun(const std::filesystem::path& content, int crowd_)
-      : crowd(crowd_), assets(content), scenes(world, source, {SceneFile(crowd)}) {}
+      : prefs(content.parent_path() / "prefs.sqlite3"),
+        crowd(crowd_),
+        assets(content),
+        scenes(world, source, {SceneFile(crowd)}) {}
 
+  // Outlives the level's world.
+  OpenPreferences prefs;
   int crowd;
   engine::World world;
   engine::AssetDatabase assets;

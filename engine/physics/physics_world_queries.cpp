@@ -21,6 +21,9 @@ using physics_detail::ToBt;
 namespace {
 // Rays are traced this far at most: the broadphase needs a finite end.
 constexpr float kLongestRay = 1e5f;
+// Rays up to this long (ground probes) take the candidates in their box from the query grid, by
+// layer, instead of walking Bullet's tree along the ray among everything else.
+constexpr float kGridRay = 8;
 
 bool RefuseNonFinite(const char* query, std::initializer_list<float> values) {
   for (float value : values) {
@@ -186,28 +189,35 @@ void PhysicsWorld::CastRay(const Vector3& origin, const Vector3& direction, floa
     if (shape_tests::Ray(*proxy.shape, pose, from, dir, reach, result))
       found.push_back({&proxy, result});
   };
-  struct Callback : btBroadphaseRayCallback {
-    decltype(test)* visit;
-    bool process(const btBroadphaseProxy* proxy) override {
-      const auto* object = static_cast<const btCollisionObject*>(proxy->m_clientObject);
-      if (object->getUserIndex() == ColliderProxy::kColliderObject) {
-        (*visit)(*static_cast<ColliderProxy*>(object->getUserPointer()),
-                 object->getWorldTransform());
-      } else {
-        const auto& body = *static_cast<const BodyProxy*>(object->getUserPointer());
-        for (ColliderProxy* solid : body.solids)
-          (*visit)(*solid, solid->PoseFrom(object->getWorldTransform()));
+  if (reach <= kGridRay) {
+    btVector3 min = from, max = from;
+    min.setMin(to);
+    max.setMax(to);
+    ForEachCandidate(min, max, layerMask, test);
+  } else {
+    struct Callback : btBroadphaseRayCallback {
+      decltype(test)* visit;
+      bool process(const btBroadphaseProxy* proxy) override {
+        const auto* object = static_cast<const btCollisionObject*>(proxy->m_clientObject);
+        if (object->getUserIndex() == ColliderProxy::kColliderObject) {
+          (*visit)(*static_cast<ColliderProxy*>(object->getUserPointer()),
+                   object->getWorldTransform());
+        } else {
+          const auto& body = *static_cast<const BodyProxy*>(object->getUserPointer());
+          for (ColliderProxy* solid : body.solids)
+            (*visit)(*solid, solid->PoseFrom(object->getWorldTransform()));
+        }
+        return true;
       }
-      return true;
+    } callback;
+    callback.visit = &test;
+    for (int axis = 0; axis < 3; ++axis) {
+      callback.m_rayDirectionInverse[axis] = dir[axis] == 0 ? BT_LARGE_FLOAT : 1 / dir[axis];
+      callback.m_signs[axis] = callback.m_rayDirectionInverse[axis] < 0;
     }
-  } callback;
-  callback.visit = &test;
-  for (int axis = 0; axis < 3; ++axis) {
-    callback.m_rayDirectionInverse[axis] = dir[axis] == 0 ? BT_LARGE_FLOAT : 1 / dir[axis];
-    callback.m_signs[axis] = callback.m_rayDirectionInverse[axis] < 0;
+    callback.m_lambda_max = reach;
+    bullet_->broadphase.rayTest(from, to, callback);
   }
-  callback.m_lambda_max = reach;
-  bullet_->broadphase.rayTest(from, to, callback);
 
   std::sort(found.begin(), found.end(), [](const Candidate& a, const Candidate& b) {
     if (a.result.distance != b.result.distance) return a.result.distance < b.result.distance;

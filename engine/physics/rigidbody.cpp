@@ -161,6 +161,10 @@ void Rigidbody::MoveRotation(const Quaternion& rotation) {
   proxy_->moveRequested = true;
 }
 
+void Rigidbody::CancelMove() {
+  if (proxy_ != nullptr) proxy_->moveRequested = false;
+}
+
 void Rigidbody::ApplyLinear(const Vector3& amount, ForceMode mode, const Vector3* atPosition) {
   if (proxy_ == nullptr || isKinematic_) return;
   btRigidBody& body = *proxy_->body;

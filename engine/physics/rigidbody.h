@@ -46,6 +46,8 @@ class Rigidbody : public Behaviour {
   // ones are put there before it, keeping their velocity.
   void MovePosition(const Vector3& position);
   void MoveRotation(const Quaternion& rotation);
+  // Drops a MovePosition/MoveRotation that no step has applied yet: the body stays where it is.
+  void CancelMove();
 
   void AddForce(const Vector3& force, ForceMode mode = ForceMode::Force);
   void AddRelativeForce(const Vector3& force, ForceMode mode = ForceMode::Force);

@@ -1,14 +1,19 @@
 #include "game/units/unit.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "engine/assets/instantiate.h"
 #include "engine/assets/template.h"
 #include "engine/core/time.h"
 #include "engine/core/transform.h"
 #include "engine/core/world.h"
 #include "engine/log/log.h"
+#include "engine/math/bounds.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/layer_mask.h"
 #include "engine/physics/physics_world.h"
+#include "engine/physics/raycast_hit.h"
 #include "engine/physics/rigidbody.h"
 #include "engine/reflect/type_builder.h"
 #include "engine/render/camera.h"
@@ -28,6 +33,10 @@ namespace {
 
 constexpr float kTurnSeconds = 1;
 constexpr float kDieParticleSeconds = 2;
+// How high a unit on the ground steps up onto the ground ahead of it.
+constexpr float kStepHeight = 0.5f;
+// A falling unit slower than this, up or down, with ground under it has landed.
+constexpr float kLandingSpeed = 0.5f;
 
 DeathCause CauseOf(DieType type) {
   switch (type) {
@@ -70,6 +79,7 @@ Unit::Unit() = default;
 
 void Unit::Awake() {
   rb_ = GetComponent<engine::Rigidbody>();
+  collider_ = GetComponent<engine::Collider>();
 }
 
 void Unit::Start() {
@@ -97,9 +107,14 @@ void Unit::Start() {
 }
 
 void Unit::Update() {
-  if (UnitAnimations* animations = anim.get()) animations->SetFalling(!GroundCheck());
   engine::Rigidbody* body = rb_.get();
-  if (body == nullptr || body->isKinematic() || !unitInfo) return;
+  if (body == nullptr || held_ || !unitInfo) {
+    if (UnitAnimations* animations = anim.get()) animations->SetFalling(!GroundCheck());
+    return;
+  }
+  const std::optional<float> ground = GroundBelow(CurrentPosition());
+  if (UnitAnimations* animations = anim.get()) animations->SetFalling(!ground);
+  FollowGround(*body, ground);
   const UnitInfo& info = *unitInfo;
 
   if (info.checkEnemies && !unitTarget_) CheckUnitsAround(info.enemyLayer.value);
@@ -169,19 +184,21 @@ void Unit::Die(DieType type, DeathCause cause) {
 
   // A body lying on the ground stays where it is; one in the air falls on.
   const bool grounded = GroundCheck();
-  hasPendingMove_ = false;
+  StopWalking();
   if (engine::Rigidbody* body = rb_.get()) body->set_isKinematic(grounded);
   if (auto* collider = GetComponentInChildren<engine::Collider>()) collider->set_enabled(!grounded);
   set_enabled(false);
 }
 
 void Unit::Catch() {
-  hasPendingMove_ = false;
+  held_ = true;
+  StopWalking();
   if (engine::Rigidbody* body = rb_.get()) body->set_isKinematic(true);
 }
 
 void Unit::Uncatch() {
-  hasPendingMove_ = false;
+  held_ = false;
+  StopWalking();
   if (engine::Rigidbody* body = rb_.get()) body->set_isKinematic(false);
 }
 
@@ -231,6 +248,49 @@ bool Unit::GroundCheck() const {
   return engine::PhysicsWorld::Current().CheckSphere(point, groundCheckDistance, groundLayer.value);
 }
 
+std::optional<float> Unit::GroundBelow(const engine::Vector3& point) const {
+  if (!engine::PhysicsWorld::HasCurrent()) return std::nullopt;
+  engine::RaycastHit hit;
+  if (engine::PhysicsWorld::Current().Raycast(point + engine::Vector3(0, kStepHeight, 0),
+                                              engine::Vector3(0, -1, 0), &hit,
+                                              kStepHeight + groundCheckDistance, groundLayer.value,
+                                              engine::QueryTriggerInteraction::Ignore))
+    return hit.point.y;
+  // Past an edge, a unit whose feet still touch the ground stands on at its height.
+  if (GroundCheck()) return point.y;
+  return std::nullopt;
+}
+
+void Unit::FollowGround(engine::Rigidbody& body, std::optional<float> ground) {
+  if (ground) groundHeight_ = *ground;
+  if (body.isKinematic()) {
+    if (!ground) body.set_isKinematic(false);
+  } else if (ground && std::fabs(body.velocity().y) < kLandingSpeed) {
+    body.set_isKinematic(true);
+  }
+}
+
+bool Unit::Blocked(const engine::Vector3& point) {
+  const engine::Collider* own = collider_.get();
+  if (own == nullptr || !engine::PhysicsWorld::HasCurrent()) return false;
+  const engine::Bounds box = own->bounds();
+  const float radius = std::min(box.extents.x, box.extents.z);
+  // Other units are no obstacles, and the ground is followed, not met.
+  const int layer = gameObject().layer();
+  const std::uint32_t obstacles =
+      engine::LayerMask::settings().collides[static_cast<std::size_t>(layer)] &
+      ~(groundLayer.value | 1u << layer | unitInfo->friendLayer.value | unitInfo->enemyLayer.value);
+  engine::PhysicsWorld::Current().OverlapSphere(box.center + (point - CurrentPosition()), radius,
+                                                nearby_, obstacles,
+                                                engine::QueryTriggerInteraction::Ignore);
+  for (const engine::Collider* collider : nearby_) {
+    const engine::Rigidbody* body = collider->attachedRigidbody();
+    if (body != nullptr && !body->isKinematic()) continue;
+    if (collider->GetComponentInParent<Unit>() == nullptr) return true;
+  }
+  return false;
+}
+
 void Unit::SetTargetPos(const engine::Vector3& point) {
   const engine::Vector3 position = CurrentPosition();
   const engine::Vector3 target(point.x, position.y, point.z);
@@ -244,12 +304,21 @@ void Unit::SetTargetPos(const engine::Vector3& point) {
 }
 
 void Unit::RunToTarget() {
-  const engine::Vector3 next =
+  engine::Vector3 next =
       engine::MoveTowards(CurrentPosition(), targetPos_, speed_ * engine::Time::deltaTime());
+  if (rb_->isKinematic()) {
+    next.y = groundHeight_;
+    if (Blocked(next)) return;
+  }
   rb_->MovePosition(next);
   pendingMove_ = next;
   pendingMoveFixedTime_ = engine::Time::fixedTime();
   hasPendingMove_ = true;
+}
+
+void Unit::StopWalking() {
+  hasPendingMove_ = false;
+  if (engine::Rigidbody* body = rb_.get()) body->CancelMove();
 }
 
 void Unit::CheckUnitsAround(std::uint32_t mask) {

@@ -128,6 +128,19 @@ TEST_F(RigidbodyTest, MovePositionOfADynamicBodyPutsItThereBeforeTheStep) {
   EXPECT_NEAR(ball.transform().position().x, 5.02f, 1e-4f);
 }
 
+TEST_F(RigidbodyTest, ACancelledMoveIsNotTaken) {
+  GameObject& ball = Ball("Ball", Vector3(0), 0.5f);
+  auto* body = ball.GetComponent<Rigidbody>();
+  body->set_isKinematic(true);
+  body->MovePosition(Vector3(5, 0, 0));
+  body->CancelMove();
+  physics.Simulate(0.02f);
+  EXPECT_NEAR(ball.transform().position().x, 0, 1e-6f);
+  body->MovePosition(Vector3(2, 0, 0));
+  physics.Simulate(0.02f);
+  EXPECT_NEAR(ball.transform().position().x, 2, 1e-4f) << "the next move is taken";
+}
+
 TEST_F(RigidbodyTest, SleepingBodiesStayUntilWoken) {
   GameObject& ball = Ball("Ball", Vector3(0, 5, 0), 0.5f);
   auto* body = ball.GetComponent<Rigidbody>();

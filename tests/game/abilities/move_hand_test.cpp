@@ -22,7 +22,7 @@ namespace {
 using engine::Vector3;
 
 bool Held(const Unit& unit) {
-  return unit.GetComponent<engine::Rigidbody>()->isKinematic();
+  return unit.IsHeld();
 }
 
 void ExpectNear(const Vector3& actual, const Vector3& expected, const char* what) {
