@@ -9,8 +9,6 @@ namespace flockguard {
 
 FG_DEFINE_TYPE(RepulsionDamagableEffect) {}
 
-FG_DEFINE_TYPE(RagdollDirectionDamagableEffect) {}
-
 void RepulsionDamagableEffect::Awake() {
   rb_ = gameObject().GetComponent<engine::Rigidbody>();
 }
@@ -30,12 +28,6 @@ void RepulsionDamagableEffect::TakeDamage(int, DamageableTeam,
 
 void RepulsionDamagableEffect::AddPunchForce(const engine::Vector3& power) {
   currentPunchForce_ = currentPunchForce_ + engine::Vector3{power.x, 0, power.z};
-}
-
-void RagdollDirectionDamagableEffect::TakeDamage(int, DamageableTeam,
-                                                 const DamageParameters& damageParameters) {
-  if (const RepulsionParameter* push = RepulsionParameter::FirstOf(damageParameters))
-    ragdollPower_ = push->Direction() * push->Power();
 }
 
 }  // namespace flockguard
