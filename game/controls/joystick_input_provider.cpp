@@ -15,7 +15,9 @@ FG_DEFINE_TYPE(JoystickInputProvider) {
 
 void JoystickInputProvider::Step() {
   const engine::PrimaryPointer pointer = engine::PrimaryPointer::Read();
-  if (pointer.down) {
+  // A finger already down when play starts (the touch that closed the start popup) steers at
+  // once: the press is read as held, not only on the frame it landed.
+  if (pointer.down || pointer.held) {
     isPointerDown_ = true;
   } else if (pointer.up) {
     ClearInput();
