@@ -10,8 +10,10 @@ class Rigidbody;
 
 namespace flockguard {
 
-// Knock-back: a hit's push, level part only, drives the body's level velocity and fades by the
-// physics step's share every step. The vertical velocity is left to gravity.
+// Knock-back: a hit's push, level part only, fades by the physics step's share every step and
+// drives the body's level velocity; the vertical velocity is left to gravity. Where something
+// else drives the body (the player's controller), `setsVelocity` off leaves the velocity to it,
+// and it adds CurrentPunchForce.
 class RepulsionDamagableEffect final : public DamagablesEffect {
   FG_REFLECTED(RepulsionDamagableEffect, DamagablesEffect)
 
@@ -23,6 +25,8 @@ class RepulsionDamagableEffect final : public DamagablesEffect {
   void AddPunchForce(const engine::Vector3& power);
 
   const engine::Vector3& CurrentPunchForce() const { return currentPunchForce_; }
+
+  bool setsVelocity = true;
 
  private:
   engine::Vector3 currentPunchForce_{0, 0, 0};
