@@ -10,8 +10,9 @@
 
 namespace engine {
 
-enum class CameraClearFlags { SolidColor, Depth, Nothing };
-FG_ENUM(CameraClearFlags, SolidColor, Depth, Nothing)
+// Skybox clears to the background colour, then draws the Skybox on the camera's object, if any.
+enum class CameraClearFlags { SolidColor, Depth, Nothing, Skybox };
+FG_ENUM(CameraClearFlags, SolidColor, Depth, Nothing, Skybox)
 
 // Looks along its transform's +z. Screen points are in pixels from the bottom-left of the
 // screen, viewport points from (0, 0) to (1, 1); the z of both is the distance in front of the

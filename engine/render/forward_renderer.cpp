@@ -8,6 +8,7 @@
 #include "engine/core/transform.h"
 #include "engine/math/vector.h"
 #include "engine/render/camera.h"
+#include "engine/render/fog.h"
 #include "engine/render/frustum.h"
 #include "engine/render/light.h"
 #include "engine/render/line_renderer.h"
@@ -18,6 +19,7 @@
 #include "engine/render/particle_system.h"
 #include "engine/render/render_registry.h"
 #include "engine/render/render_settings.h"
+#include "engine/render/skybox.h"
 #include "engine/render/texture2d.h"
 
 namespace engine {
@@ -34,10 +36,12 @@ uniform mat3 uNormalMatrix;
 out vec3 vNormal;
 out vec2 vUv;
 out vec4 vColor;
+out vec3 vWorld;
 void main() {
   vNormal = uNormalMatrix * aNormal;
   vUv = aUv;
   vColor = aColor;
+  vWorld = (uModel * vec4(aPosition, 1.0)).xyz;
   gl_Position = uViewProjection * uModel * vec4(aPosition, 1.0);
 })";
 
@@ -46,18 +50,28 @@ precision mediump float;
 in vec3 vNormal;
 in vec2 vUv;
 in vec4 vColor;
+in vec3 vWorld;
 uniform sampler2D uTexture;
 uniform vec4 uColor;
 uniform bool uLit;
 uniform vec3 uToLight;
 uniform vec3 uLightColor;
 uniform vec3 uAmbient;
+uniform bool uFog;
+uniform vec3 uFogColor;
+uniform vec2 uFogRange;
+uniform vec3 uEye;
 out vec4 fragColor;
 void main() {
   vec4 base = texture(uTexture, vUv) * uColor * vColor;
   if (uLit) {
     float facing = max(dot(normalize(vNormal), uToLight), 0.0);
     base.rgb *= uAmbient + uLightColor * facing;
+  }
+  if (uFog) {
+    float clear = clamp((uFogRange.y - distance(vWorld, uEye)) / (uFogRange.y - uFogRange.x),
+                        0.0, 1.0);
+    base.rgb = mix(uFogColor, base.rgb, clear);
   }
   fragColor = base;
 })";
@@ -107,11 +121,19 @@ struct ForwardRenderer::Draw {
 ForwardRenderer::ForwardRenderer()
     : meshProgram_(kMeshVertex, kMeshFragment),
       screenProgram_(kScreenVertex, kScreenFragment),
-      mesh_{meshProgram_.Uniform("uViewProjection"), meshProgram_.Uniform("uModel"),
-            meshProgram_.Uniform("uNormalMatrix"),   meshProgram_.Uniform("uTexture"),
-            meshProgram_.Uniform("uColor"),          meshProgram_.Uniform("uLit"),
-            meshProgram_.Uniform("uToLight"),        meshProgram_.Uniform("uLightColor"),
-            meshProgram_.Uniform("uAmbient")} {
+      mesh_{meshProgram_.Uniform("uViewProjection"),
+            meshProgram_.Uniform("uModel"),
+            meshProgram_.Uniform("uNormalMatrix"),
+            meshProgram_.Uniform("uTexture"),
+            meshProgram_.Uniform("uColor"),
+            meshProgram_.Uniform("uLit"),
+            meshProgram_.Uniform("uToLight"),
+            meshProgram_.Uniform("uLightColor"),
+            meshProgram_.Uniform("uAmbient"),
+            meshProgram_.Uniform("uFog"),
+            meshProgram_.Uniform("uFogColor"),
+            meshProgram_.Uniform("uFogRange"),
+            meshProgram_.Uniform("uEye")} {
   MakeStreamBuffers(dynamicArray_, dynamicVertices_, dynamicIndices_);
   glBindVertexArray(dynamicArray_);
   glBindBuffer(GL_ARRAY_BUFFER, dynamicVertices_);
@@ -171,16 +193,20 @@ void ForwardRenderer::UseMaterial(const Material& material, bool lit) {
 }
 
 void ForwardRenderer::DrawCamera(const Camera& camera, FrameStats& stats) {
-  if (camera.clearFlags == CameraClearFlags::SolidColor) {
+  const Matrix4x4 viewProjection = camera.viewProjectionMatrix();
+  const Frustum view(viewProjection);
+  const Vector3 eye = camera.transform().position();
+  if (camera.clearFlags == CameraClearFlags::SolidColor ||
+      camera.clearFlags == CameraClearFlags::Skybox) {
     const Color c = camera.backgroundColor;
     glClearColor(c.r, c.g, c.b, c.a);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
   } else if (camera.clearFlags == CameraClearFlags::Depth) {
     glClear(GL_DEPTH_BUFFER_BIT);
   }
-  const Matrix4x4 viewProjection = camera.viewProjectionMatrix();
-  const Frustum view(viewProjection);
-  const Vector3 eye = camera.transform().position();
+  const Skybox* sky = camera.GetComponent<Skybox>();
+  if (camera.clearFlags == CameraClearFlags::Skybox && sky != nullptr && sky->isActiveAndEnabled())
+    sky_.Draw(*sky, viewProjection, eye);
 
   std::vector<Draw> opaque, transparent;
   for (const Renderer* renderer : RenderRegistry::renderers().Live()) {
@@ -207,6 +233,7 @@ void ForwardRenderer::DrawCamera(const Camera& camera, FrameStats& stats) {
   glUniform3fv(mesh_.lightColor, 1, glm::value_ptr(lightColor));
   const Vector3 ambient(RenderSettings::ambientLight());
   glUniform3fv(mesh_.ambient, 1, glm::value_ptr(ambient));
+  UseFog(camera.GetComponent<Fog>(), eye);
 
   glEnable(GL_DEPTH_TEST);
   glDepthFunc(GL_LEQUAL);
@@ -261,6 +288,17 @@ void ForwardRenderer::DrawCamera(const Camera& camera, FrameStats& stats) {
   }
   glDepthMask(GL_TRUE);
   glBindVertexArray(0);
+}
+
+void ForwardRenderer::UseFog(const Fog* fog, const Vector3& eye) {
+  const bool on = fog != nullptr && fog->isActiveAndEnabled();
+  glUniform1i(mesh_.fog, on ? 1 : 0);
+  if (!on) return;
+  // An end at or before the start would divide by nothing: the fog then starts at once.
+  const float end = std::max(fog->endDistance, fog->startDistance + 1e-3f);
+  glUniform3fv(mesh_.fogColor, 1, glm::value_ptr(Vector3(fog->color)));
+  glUniform2f(mesh_.fogRange, fog->startDistance, end);
+  glUniform3fv(mesh_.eye, 1, glm::value_ptr(eye));
 }
 
 void ForwardRenderer::DrawDynamic(const DynamicGeometry& geometry, const Material& material,

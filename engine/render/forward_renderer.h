@@ -9,10 +9,12 @@
 #include "engine/render/gl_program.h"
 #include "engine/render/gpu_resources.h"
 #include "engine/render/screen_draw_list.h"
+#include "engine/render/sky_pass.h"
 
 namespace engine {
 
 class Camera;
+class Fog;
 class Material;
 
 struct FrameStats {
@@ -22,8 +24,9 @@ struct FrameStats {
 };
 
 // Draws the enabled cameras by depth into the bound framebuffer, then the screen overlays
-// (the interface). Per camera: opaque meshes, then transparent meshes back to front with lines
-// and particles. Needs a current GLES 3.0 context for its whole life.
+// (the interface). Per camera: its sky when it clears to one, opaque meshes, then transparent
+// meshes back to front with lines and particles, all under the camera's fog if it has one.
+// Needs a current GLES 3.0 context for its whole life.
 class ForwardRenderer {
  public:
   ForwardRenderer();
@@ -38,14 +41,17 @@ class ForwardRenderer {
   struct Draw;
   void DrawCamera(const Camera& camera, FrameStats& stats);
   void UseMaterial(const Material& material, bool lit);
+  void UseFog(const Fog* fog, const Vector3& eye);
   void DrawDynamic(const DynamicGeometry& geometry, const Material& material, FrameStats& stats);
   void DrawOverlays(const glm::ivec4& area, FrameStats& stats);
 
   GlProgram meshProgram_;
   GlProgram screenProgram_;
+  SkyPass sky_;
   // Uniform locations of the mesh program, looked up once.
   struct MeshUniforms {
-    GLint viewProjection, model, normalMatrix, texture, color, lit, toLight, lightColor, ambient;
+    GLint viewProjection, model, normalMatrix, texture, color, lit, toLight, lightColor, ambient,
+        fog, fogColor, fogRange, eye;
   } mesh_;
   GpuResources resources_;
   GLuint dynamicArray_ = 0, dynamicVertices_ = 0, dynamicIndices_ = 0;

@@ -9,6 +9,7 @@
 #include "engine/core/transform.h"
 #include "engine/render/camera.h"
 #include "engine/render/display.h"
+#include "engine/render/fog.h"
 #include "engine/render/light.h"
 #include "engine/render/line_renderer.h"
 #include "engine/render/material.h"
@@ -16,6 +17,7 @@
 #include "engine/render/primitives.h"
 #include "engine/render/render_settings.h"
 #include "engine/render/screenshot.h"
+#include "engine/render/skybox.h"
 #include "tests/support/engine/world_fixture.h"
 
 namespace engine {
@@ -169,6 +171,71 @@ TEST_F(OffscreenRenderTest, ScreenshotsAreWrittenAtTheRequestedFrameAndFailuresK
   EXPECT_TRUE(display->pendingScreenshots().empty());
   EXPECT_EQ(display->failedScreenshots().size(), 1u);
   std::filesystem::remove(file);
+}
+
+// Unlit white squares at several distances from the eye, under fog from 4 to 8 units: the near
+// one keeps its colour, the far one takes the fog's, those between blend by their distance.
+TEST_F(OffscreenRenderTest, LinearFogBlendsByDistanceFromTheEye) {
+  Fog& fog = camera->gameObject().AddComponent<Fog>();
+  fog.color = {0, 0.6f, 0.2f, 1};
+  fog.startDistance = 4;
+  fog.endDistance = 8;
+  struct Case {
+    const char* name;
+    Vector3 at;
+    float clear;  // share of the square's own colour left
+  } const cases[] = {
+      // Distances from the eye at (0, 0, -5); clear = (8 - distance) / 4, clamped.
+      {"before the start", {-0.6f, 0.6f, -2}, 1},     // 3.118
+      {"a little in", {0.9f, 1.5f, 0}, 0.676f},       // 5.297 (0.75 along the view axis)
+      {"over half way", {-0.9f, -1.5f, 1}, 0.4375f},  // 6.250 (0.5 along the view axis)
+      {"past the end", {0.6f, -0.6f, 5}, 0},          // 10.036
+  };
+  for (const Case& c : cases) {
+    GameObject& square = Primitives::CreatePrimitive(PrimitiveType::Quad);
+    square.transform().set_position(c.at);
+    square.transform().set_localScale({0.5f, 0.5f, 1});
+    square.GetComponent<MeshRenderer>()->material()->lit = false;
+  }
+  Step();
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    // The blend goes by the distance to the very point, not along the view axis: the squares
+    // stand off the axis, where the two differ.
+    const Vector3 expected = Lerp(Vector3(fog.color), Vector3(1), c.clear) * 255.0f;
+    ExpectColour(PixelAt(c.at), glm::ivec3(glm::round(expected)), c.name);
+  }
+  // The background is no surface: the fog leaves it as it is.
+  ExpectColour(PixelAtScreen(5, 5), {0, 0, 51}, "background");
+
+  fog.set_enabled(false);
+  Step();
+  ExpectColour(PixelAt(cases[3].at), {255, 255, 255}, "far square without the fog");
+}
+
+// Looking level, the middle row of the picture is the horizon; with a 60 degree field of view
+// the top and bottom rows look 30 degrees up and down, half way (sin 30) to the zenith and nadir.
+TEST_F(OffscreenRenderTest, ASkyboxFillsWhatNothingCoversWithItsGradient) {
+  Skybox& sky = camera->gameObject().AddComponent<Skybox>();
+  sky.topColor = {0, 0, 1, 1};
+  sky.horizonColor = {1, 1, 1, 1};
+  sky.bottomColor = {0, 0, 0, 1};
+  camera->clearFlags = CameraClearFlags::Skybox;
+  GameObject& cube = Primitives::CreatePrimitive(PrimitiveType::Cube);
+  cube.GetComponent<MeshRenderer>()->material()->color = colors::red;
+  cube.GetComponent<MeshRenderer>()->material()->lit = false;
+  Step();
+  int w = 0, h = 0;
+  display->ReadPixels(w, h);
+  ExpectColour(PixelAtScreen(2, h / 2), {255, 255, 255}, "horizon");
+  ExpectColour(PixelAtScreen(w / 2, h - 1), {128, 128, 255}, "top row");
+  ExpectColour(PixelAtScreen(w / 2, 0), {128, 128, 128}, "bottom row");
+  ExpectColour(PixelAt({0, 0, -0.5f}), {255, 0, 0}, "the cube in front of the sky");
+
+  // Without a skybox to draw, the camera clears to its background colour.
+  sky.set_enabled(false);
+  Step();
+  ExpectColour(PixelAtScreen(w / 2, h - 1), {0, 0, 51}, "top row without the sky");
 }
 
 }  // namespace
