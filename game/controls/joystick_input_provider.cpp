@@ -3,7 +3,7 @@
 #include "engine/input/primary_pointer.h"
 #include "engine/math/math.h"
 #include "engine/reflect/type_builder.h"
-#include "game/controls/joystick_source.h"
+#include "engine/ui/joystick.h"
 #include "game/input/input_config.h"
 
 namespace flockguard {

@@ -4,9 +4,11 @@
 #include "engine/math/types.h"
 #include "game/controls/input_provider_base.h"
 
-namespace flockguard {
+namespace engine {
+class Joystick;
+}
 
-class JoystickSource;
+namespace flockguard {
 
 // The stick's direction while the pointer is down: its readings scaled per axis by
 // `_directions`, as a vector of length 1 (or zero when the stick rests). A press that began
@@ -15,7 +17,7 @@ class JoystickInputProvider final : public InputProviderBase<engine::Vector2> {
   FG_REFLECTED(JoystickInputProvider, engine::Behaviour)
 
  public:
-  engine::Ref<JoystickSource> joystick;
+  engine::Ref<engine::Joystick> joystick;
   engine::Vector2 directions{1, 1};
 
  protected:

@@ -10,26 +10,17 @@
 #include "engine/core/world.h"
 #include "engine/input/input.h"
 #include "engine/physics/rigidbody.h"
-#include "engine/reflect/type_builder.h"
+#include "engine/ui/event_system.h"
+#include "engine/ui/joystick.h"
 #include "game/combat/damage_parameter.h"
 #include "game/combat/damageable.h"
-#include "game/controls/joystick_source.h"
+#include "game/controls/joystick_input_provider.h"
 #include "game/framework/event_manager.h"
 #include "game/framework/game_states_em.h"
 #include "tests/support/game/loop_fixture.h"
 
 namespace flockguard::test::player_controller_test {
 namespace {
-
-class HeldStick final : public JoystickSource {
-  FG_REFLECTED(HeldStick, JoystickSource)
-
- public:
-  float Horizontal() const override { return 0; }
-  float Vertical() const override { return 1; }
-};
-
-FG_DEFINE_TYPE(HeldStick) {}
 
 class PlayerControllerTest : public LoopTest {
  protected:
@@ -42,20 +33,20 @@ class PlayerControllerTest : public LoopTest {
         {"type": "LevelManager", "fields": {"Generators": [{"$ref": "generator"}]}},
         {"type": "GameStateHandler", "id": "states"},
         {"type": "GameLogic", "fields": {"States": {"$ref": "states"}}}]},
-      {"name": "Stick", "components": [{"type": "HeldStick", "id": "stick"},
-        {"type": "JoystickInputProvider", "id": "provider",
-         "fields": {"_joystick": {"$ref": "stick"}}}]},
+      {"name": "Provider", "components": [{"type": "JoystickInputProvider", "id": "provider"}]},
       {"name": "Player", "components": [
         {"type": "Rigidbody", "fields": {"useGravity": false}},
         {"type": "RepulsionDamagableEffect", "fields": {"SetsVelocity": false}},
         {"type": "Damageable", "fields": {"_team": "Player"}},
         {"type": "PlayerController", "fields": {"_input": {"$ref": "provider"}, "speed": 3}}]})");
+    world.Find("Provider")->GetComponent<JoystickInputProvider>()->joystick = &MakeStick();
     Step();
   }
 
+  // Up on the stick, half way to its rim.
   void Touch(bool down) {
     input.Post(engine::InputEvent::Touch(
-        down ? engine::InputEventKind::TouchDown : engine::InputEventKind::TouchUp, 0, {500, 500}));
+        down ? engine::InputEventKind::TouchDown : engine::InputEventKind::TouchUp, 0, {540, 460}));
   }
 
   engine::Vector3 Velocity() {
@@ -63,6 +54,7 @@ class PlayerControllerTest : public LoopTest {
   }
 
   engine::Input input{world};
+  engine::EventSystem events{world};
 };
 
 TEST_F(PlayerControllerTest, WalksWhereTheStickPointsOnlyDuringPlay) {
