@@ -12,7 +12,7 @@ namespace engine {
 FG_DEFINE_TYPE(Joystick) {
   type.Field("handleRange", &Joystick::handleRange)
       .Field("deadZone", &Joystick::deadZone)
-      .Field("handle", &Joystick::handle);
+      .Field("handle", &Joystick::knob);
 }
 
 void Joystick::OnPointerDown(const PointerEventData& event) {
@@ -52,14 +52,14 @@ void Joystick::SteerTowards(const Vector2& screenPoint) {
 void Joystick::Recentre() {
   pointerId_.reset();
   direction_ = Vector2(0);
-  if (RectTransform* knob = handle.get()) knob->anchoredPosition = Vector2(0);
+  if (RectTransform* shown = knob.get()) shown->anchoredPosition = Vector2(0);
 }
 
 void Joystick::PlaceHandle(float radiusInPixels) {
-  RectTransform* knob = handle.get();
-  if (knob == nullptr) return;
-  const float pixelsPerUnit = knob->pixelsPerUnit();
-  if (pixelsPerUnit > 0) knob->anchoredPosition = direction_ * (radiusInPixels / pixelsPerUnit);
+  RectTransform* shown = knob.get();
+  if (shown == nullptr) return;
+  const float pixelsPerUnit = shown->pixelsPerUnit();
+  if (pixelsPerUnit > 0) shown->anchoredPosition = direction_ * (radiusInPixels / pixelsPerUnit);
 }
 
 }  // namespace engine

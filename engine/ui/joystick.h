@@ -25,7 +25,8 @@ class Joystick final : public Behaviour,
   float handleRange = 1;
   // Readings shorter than this are 0, so a resting thumb does not creep.
   float deadZone = 0;
-  Ref<RectTransform> handle;
+  // Named apart from Object::handle(), so that a Ref<Joystick> can be held.
+  Ref<RectTransform> knob;
 
   const Vector2& Direction() const { return direction_; }
   float Horizontal() const { return direction_.x; }

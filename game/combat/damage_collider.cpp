@@ -1,6 +1,5 @@
 #include "game/combat/damage_collider.h"
 
-#include <climits>
 #include <memory>
 
 #include "engine/core/game_object.h"
@@ -17,11 +16,6 @@ FG_DEFINE_TYPE(DamageCollider) {
   type.Field("_attachedTeam", &DamageCollider::attachedTeam)
       .Field("_damageCount", &DamageCollider::damageCount)
       .Field("_force", &DamageCollider::force);
-}
-
-FG_DEFINE_TYPE(DamagableKiller) {
-  type.Field("_damagablesToKill", &DamagableKiller::damagablesToKill)
-      .Method("Kill", &DamagableKiller::Kill);
 }
 
 void DamageCollider::OnCollisionEnter(const engine::Collision& collision) {
@@ -41,12 +35,6 @@ void DamageCollider::Hit(engine::GameObject& other) {
   if (engine::Magnitude(away) == 0) away = transform().forward();
   damageable->DealDamage(damageCount, attachedTeam,
                          {std::make_shared<RepulsionParameter>(away, force)});
-}
-
-void DamagableKiller::Kill() {
-  for (const engine::Ref<Damageable>& damageable : damagablesToKill) {
-    if (damageable) damageable->DealDamage(INT_MAX, DamageableTeam::Neitral);
-  }
 }
 
 }  // namespace flockguard

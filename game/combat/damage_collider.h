@@ -20,14 +20,4 @@ class DamageCollider final : public engine::Behaviour {
   float force = 1;
 };
 
-// Kills each damageable of its list that still exists, unless it is immortal.
-class DamagableKiller final : public engine::Behaviour {
-  FG_REFLECTED(DamagableKiller, engine::Behaviour)
-
- public:
-  void Kill();
-
-  std::vector<engine::Ref<class Damageable>> damagablesToKill;
-};
-
 }  // namespace flockguard

@@ -7,9 +7,9 @@
 
 namespace flockguard {
 
-FG_DEFINE_TYPE(RepulsionDamagableEffect) {}
-
-FG_DEFINE_TYPE(RagdollDirectionDamagableEffect) {}
+FG_DEFINE_TYPE(RepulsionDamagableEffect) {
+  type.Field("SetsVelocity", &RepulsionDamagableEffect::setsVelocity);
+}
 
 void RepulsionDamagableEffect::Awake() {
   rb_ = gameObject().GetComponent<engine::Rigidbody>();
@@ -19,6 +19,7 @@ void RepulsionDamagableEffect::FixedUpdate() {
   if (!rb_) return;
   // F - normalised(F) x |F| x step, written so that no push left gives no division.
   currentPunchForce_ = currentPunchForce_ * (1 - engine::Time::fixedDeltaTime());
+  if (!setsVelocity) return;
   rb_->set_velocity({currentPunchForce_.x, rb_->velocity().y, currentPunchForce_.z});
 }
 
@@ -30,12 +31,6 @@ void RepulsionDamagableEffect::TakeDamage(int, DamageableTeam,
 
 void RepulsionDamagableEffect::AddPunchForce(const engine::Vector3& power) {
   currentPunchForce_ = currentPunchForce_ + engine::Vector3{power.x, 0, power.z};
-}
-
-void RagdollDirectionDamagableEffect::TakeDamage(int, DamageableTeam,
-                                                 const DamageParameters& damageParameters) {
-  if (const RepulsionParameter* push = RepulsionParameter::FirstOf(damageParameters))
-    ragdollPower_ = push->Direction() * push->Power();
 }
 
 }  // namespace flockguard

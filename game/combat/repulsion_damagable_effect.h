@@ -10,8 +10,10 @@ class Rigidbody;
 
 namespace flockguard {
 
-// Knock-back: a hit's push, level part only, drives the body's level velocity and fades by the
-// physics step's share every step. The vertical velocity is left to gravity.
+// Knock-back: a hit's push, level part only, fades by the physics step's share every step and
+// drives the body's level velocity; the vertical velocity is left to gravity. Where something
+// else drives the body (the player's controller), `setsVelocity` off leaves the velocity to it,
+// and it adds CurrentPunchForce.
 class RepulsionDamagableEffect final : public DamagablesEffect {
   FG_REFLECTED(RepulsionDamagableEffect, DamagablesEffect)
 
@@ -24,22 +26,11 @@ class RepulsionDamagableEffect final : public DamagablesEffect {
 
   const engine::Vector3& CurrentPunchForce() const { return currentPunchForce_; }
 
+  bool setsVelocity = true;
+
  private:
   engine::Vector3 currentPunchForce_{0, 0, 0};
   engine::Ref<engine::Rigidbody> rb_;
-};
-
-// Keeps the last hit's push for the death ragdoll.
-class RagdollDirectionDamagableEffect final : public DamagablesEffect {
-  FG_REFLECTED(RagdollDirectionDamagableEffect, DamagablesEffect)
-
- public:
-  void TakeDamage(int count, DamageableTeam team,
-                  const DamageParameters& damageParameters) override;
-  const engine::Vector3& RagdollPower() const { return ragdollPower_; }
-
- private:
-  engine::Vector3 ragdollPower_{0, 0, 0};
 };
 
 }  // namespace flockguard

@@ -13,12 +13,4 @@ class ICommand : public engine::Reflected {
   virtual void Execute() = 0;
 };
 
-// Asks the level loop to pause, or to go on ("Pause" toggles).
-class PauseResumeCommand final : public ICommand {
-  FG_REFLECTED(PauseResumeCommand, ICommand)
-
- public:
-  void Execute() override;
-};
-
 }  // namespace flockguard

@@ -3,7 +3,7 @@
 #include "engine/input/primary_pointer.h"
 #include "engine/math/math.h"
 #include "engine/reflect/type_builder.h"
-#include "game/controls/joystick_source.h"
+#include "engine/ui/joystick.h"
 #include "game/input/input_config.h"
 
 namespace flockguard {
@@ -15,7 +15,9 @@ FG_DEFINE_TYPE(JoystickInputProvider) {
 
 void JoystickInputProvider::Step() {
   const engine::PrimaryPointer pointer = engine::PrimaryPointer::Read();
-  if (pointer.down) {
+  // A finger already down when play starts (the touch that closed the start popup) steers at
+  // once: the press is read as held, not only on the frame it landed.
+  if (pointer.down || pointer.held) {
     isPointerDown_ = true;
   } else if (pointer.up) {
     ClearInput();

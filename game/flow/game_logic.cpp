@@ -2,9 +2,11 @@
 
 #include <memory>
 
-#include "engine/log/log.h"
 #include "engine/reflect/type_builder.h"
 #include "game/audio/sound_player.h"
+#include "game/camera_rig/camera_manager.h"
+#include "game/camera_rig/camera_state_switcher.h"
+#include "game/camera_rig/rig_play_state.h"
 #include "game/flow/game_loop_delays_config.h"
 #include "game/flow/game_state_handler.h"
 #include "game/framework/event_manager.h"
@@ -26,6 +28,8 @@ FG_DEFINE_TYPE(GameLogic) {
 
 void GameLogic::Awake() {
   instance_ = this;
+  // The rig sits below the loop: it reads the play state through this.
+  RigPlayState::Connect(&GameLogic::IsStarted, &GameLogic::IsPaused);
   const auto on = [this](MainEnumEvent key, void (GameLogic::*method)()) {
     AddTo(EventManager::Add(key, [this, method] { (this->*method)(); }), dispose_);
   };
@@ -42,7 +46,9 @@ void GameLogic::Start() {
 
 void GameLogic::OnDestroy() {
   dispose_.Dispose();
-  if (instance_.get() == this) instance_ = nullptr;
+  if (instance_.get() != this) return;
+  instance_ = nullptr;
+  RigPlayState::Disconnect();
 }
 
 bool GameLogic::IsStarted() {
@@ -94,6 +100,9 @@ void GameLogic::LevelWin() {
     SoundPlayer::PlaySoundFx("Win");
     EventManager::Invoke(PopupsEnum::OpenWinPopup, reward);
   });
+  // The rig's next state shows the win (a scene without a rig has nothing to switch).
+  if (CameraManager* rig = CameraManager::Instance(); rig != nullptr && rig->States() != nullptr)
+    rig->States()->SetNextState();
 }
 
 void GameLogic::LevelFail() {

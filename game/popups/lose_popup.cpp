@@ -1,8 +1,9 @@
 #include "game/popups/lose_popup.h"
 
-#include "engine/log/log.h"
 #include "engine/reflect/type_builder.h"
 #include "engine/ui/text.h"
+#include "game/framework/event_manager.h"
+#include "game/framework/main_enum_event.h"
 #include "game/session/session.h"
 #include "game/session/session_level.h"
 #include "game/units/session_units.h"
@@ -40,8 +41,9 @@ void LosePopup::RestartLevel() {
   StopRoutine(exitWait_);
   Close();
   SessionLevel* level = Session::Instance() != nullptr ? Session::Instance()->Level() : nullptr;
+  // Without a session the scene runs the level loop, which starts the level again at "Restart".
   if (level == nullptr) {
-    engine::Log::Error("LosePopup: no session level to restart");
+    EventManager::Invoke(MainEnumEvent::Restart);
     return;
   }
   level->RestartLevel();

@@ -21,7 +21,7 @@ class LosePopup final : public Popup {
   FG_REFLECTED(LosePopup, Popup)
 
  public:
-  // Close(), then the session's RestartLevel.
+  // Close(), then the session's RestartLevel; without a session, raises "Restart".
   void RestartLevel();
 
   bool needExitTime = false;

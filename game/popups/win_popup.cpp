@@ -1,6 +1,5 @@
 #include "game/popups/win_popup.h"
 
-#include "engine/log/log.h"
 #include "engine/reflect/type_builder.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
@@ -51,8 +50,9 @@ void WinPopup::NextLevel() {
   StopRoutine(exitWait_);
   Close();
   SessionLevel* level = Session::Instance() != nullptr ? Session::Instance()->Level() : nullptr;
+  // Without a session the scene runs the level loop, which moves on at "NextLevel".
   if (level == nullptr) {
-    engine::Log::Error("WinPopup: no session level to move on to the next level");
+    EventManager::Invoke(MainEnumEvent::NextLevel);
     return;
   }
   level->SaveAndLoadNext();

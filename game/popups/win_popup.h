@@ -30,7 +30,7 @@ class WinPopup final : public Popup {
   // Keeps and shows the reward, starts the coins counter from the total before it, and starts
   // the exit wait when `needExitTime`.
   void Initialize(const CurrencyReward& reward);
-  // Close(), then the session's SaveAndLoadNext.
+  // Close(), then the session's SaveAndLoadNext; without a session, raises "NextLevel".
   void NextLevel();
   // Raises MainEnumEvent::Restart, then Close().
   void RestartLevel();

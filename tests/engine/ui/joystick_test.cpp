@@ -38,7 +38,7 @@ class JoystickTest : public test::WorldTest {
     handle = &knob.AddComponent<RectTransform>();
     handle->sizeDelta = {100, 100};
     stick = &base.AddComponent<Joystick>();
-    stick->handle = handle;
+    stick->knob = handle;
   }
 
   void Play(const std::string& steps) {

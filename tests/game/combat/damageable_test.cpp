@@ -17,6 +17,7 @@
 #include "engine/core/world.h"
 #include "engine/physics/rigidbody.h"
 #include "game/analytics/variable_tracker.h"
+#include "game/combat/damagable_killer.h"
 #include "game/combat/damagable_with_shield.h"
 #include "game/combat/damage_collider.h"
 #include "game/combat/repulsion_damagable_effect.h"

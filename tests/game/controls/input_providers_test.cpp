@@ -4,30 +4,19 @@
 
 #include <vector>
 
+#include <fmt/format.h>
 #include "controls_fixture.h"
 #include "engine/core/world.h"
-#include "engine/reflect/type_builder.h"
+#include "engine/ui/event_system.h"
+#include "engine/ui/joystick.h"
 #include "game/controls/hold_input_provider.h"
 #include "game/controls/joystick_input_provider.h"
-#include "game/controls/joystick_source.h"
 #include "game/controls/tap_input_provider.h"
 #include "tests/support/engine/math_assertions.h"
 #include "tests/support/game/level_fixture.h"
 
 namespace flockguard::test::input_providers_test {
 namespace {
-
-class FakeStick final : public JoystickSource {
-  FG_REFLECTED(FakeStick, JoystickSource)
-
- public:
-  float Horizontal() const override { return horizontal; }
-  float Vertical() const override { return vertical; }
-  float horizontal = 0;
-  float vertical = 0;
-};
-
-FG_DEFINE_TYPE(FakeStick) {}
 
 using InputProvidersTest = ControlsTest;
 
@@ -79,25 +68,26 @@ TEST_F(InputProvidersTest, AShortTapGivesASecondImpulseOnRelease) {
 
 struct StickCase {
   const char* name;
-  engine::Vector2 reading;
+  engine::Vector2 finger;  // where the finger moves after pressing the stick's centre
   engine::Vector2 directions;
   engine::Vector2 value;
 };
 
-class Joystick : public InputProvidersTest, public ::testing::WithParamInterface<StickCase> {};
+class Joystick : public InputProvidersTest, public ::testing::WithParamInterface<StickCase> {
+ protected:
+  engine::EventSystem events{world};
+};
 
 TEST_P(Joystick, GivesTheScaledReadingAsADirectionWhileThePointerIsDown) {
-  Arena(R"({"id": "stick", "name": "Stick", "components": [{"type": "FakeStick", "id": "fake"},
-            {"type": "JoystickInputProvider", "fields": {"_joystick": {"$ref": "fake"}}}]},)");
-  engine::GameObject& object = *world.Find("Stick");
-  auto& stick = *object.GetComponent<FakeStick>();
-  auto& provider = *object.GetComponent<JoystickInputProvider>();
+  Arena(R"({"name": "Provider", "components": [{"type": "JoystickInputProvider"}]},)");
+  auto& provider = *world.Find("Provider")->GetComponent<JoystickInputProvider>();
+  provider.joystick = &MakeStick();
   provider.directions = GetParam().directions;
-  stick.horizontal = GetParam().reading.x;
-  stick.vertical = GetParam().reading.y;
-  Play(R"([{"frame": 0, "touch": "down", "at": {"screen": [500, 500]}},
-           {"frame": 3, "touch": "up"}])");
-  Step(2);
+  Play(fmt::format(R"([{{"frame": 0, "touch": "down", "at": {{"screen": [540, 360]}}}},
+                       {{"frame": 1, "touch": "move", "at": {{"screen": [{}, {}]}}}},
+                       {{"frame": 4, "touch": "up"}}])",
+                   GetParam().finger.x, GetParam().finger.y));
+  Step(3);
   EXPECT_NEAR(provider.Value().x, GetParam().value.x, 1e-5f);
   EXPECT_NEAR(provider.Value().y, GetParam().value.y, 1e-5f);
   Step(3);
@@ -106,13 +96,15 @@ TEST_P(Joystick, GivesTheScaledReadingAsADirectionWhileThePointerIsDown) {
   EXPECT_FALSE(provider.IsPointerDown());
 }
 
+// The rim lies 200 pixels from the centre; the provider's value has length 1 whatever the
+// reading's length, or 0 for none.
 INSTANTIATE_TEST_SUITE_P(
     Readings, Joystick,
-    ::testing::Values(StickCase{"Right", {0.3f, 0}, {1, 1}, {1, 0}},
-                      StickCase{"Diagonal", {0.5f, 0.5f}, {1, 1}, {0.70710677f, 0.70710677f}},
-                      StickCase{"FlippedVertical", {0, 0.2f}, {1, -1}, {0, -1}},
-                      StickCase{"ThreeFour", {0.3f, 0.4f}, {1, 1}, {0.6f, 0.8f}},
-                      StickCase{"Resting", {0, 0}, {1, 1}, {0, 0}}),
+    ::testing::Values(StickCase{"HalfWayRight", {640, 360}, {1, 1}, {1, 0}},
+                      StickCase{"Diagonal", {590, 410}, {1, 1}, {0.70710677f, 0.70710677f}},
+                      StickCase{"FlippedVertical", {540, 400}, {1, -1}, {0, -1}},
+                      StickCase{"ThreeFour", {600, 440}, {1, 1}, {0.6f, 0.8f}},
+                      StickCase{"Centre", {540, 360}, {1, 1}, {0, 0}}),
     CaseName());
 
 }  // namespace

@@ -9,6 +9,10 @@
 
 #include "engine/core/time.h"
 #include "engine/core/world.h"
+#include "game/camera_rig/camera_manager.h"
+#include "game/camera_rig/camera_state_switcher.h"
+#include "game/camera_rig/follow_camera_state.h"
+#include "game/camera_rig/rig_play_state.h"
 #include "game/flow/game_state_handler.h"
 #include "game/framework/event_manager.h"
 #include "game/framework/game_states_em.h"
@@ -160,6 +164,27 @@ TEST_F(GameLogicTest, TheWinRewardHoldsWhatThePlayEarned) {
   EXPECT_EQ(rewards, std::vector<int>{7});
 }
 
+TEST_F(GameLogicTest, TheRigReadsThePlayAndShowsTheWinInItsNextState) {
+  StartLoop();
+  engine::GameObject& root = engine::GameObject::Create("Rig");
+  auto& manager = root.AddComponent<CameraManager>();
+  auto& switcher = root.AddComponent<CameraStateSwitcher>();
+  manager.stateSwitcher = &switcher;
+  for (int i = 0; i < 2; ++i)
+    switcher.states.push_back(std::make_shared<FollowCameraState>());
+  Step();
+  ASSERT_EQ(switcher.State(), switcher.states[0].get());
+  EXPECT_FALSE(RigPlayState::IsStarted());
+
+  EventManager::Invoke(GameStatesEM::StartGame);
+  EventManager::Invoke(MainEnumEvent::Pause);
+  EXPECT_TRUE(RigPlayState::IsStarted());
+  EXPECT_TRUE(RigPlayState::IsPaused());
+  EventManager::Invoke(MainEnumEvent::Win);
+  EXPECT_EQ(switcher.State(), switcher.states[1].get()) << "at the win, not after the delay";
+  EXPECT_FALSE(RigPlayState::IsStarted());
+}
+
 TEST_F(GameLogicTest, NextLevelCountsThePassAndStartsTheNextLevel) {
   StartLoop();
   EventManager::Invoke(GameStatesEM::StartGame);
@@ -215,6 +240,7 @@ TEST_F(GameLogicTest, ASceneWithoutALoopIsNeitherStartedNorPaused) {
   EXPECT_EQ(GameLogic::Instance(), nullptr);
   EXPECT_FALSE(GameLogic::IsStarted());
   EXPECT_FALSE(GameLogic::IsPaused());
+  EXPECT_FALSE(RigPlayState::IsStarted()) << "the rig reads no loop either";
 }
 
 }  // namespace

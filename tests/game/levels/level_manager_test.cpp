@@ -11,6 +11,9 @@
 #include "engine/assets/content_validator.h"
 #include "engine/core/game_object.h"
 #include "engine/core/world.h"
+#include "engine/render/camera.h"
+#include "engine/render/fog.h"
+#include "engine/render/skybox.h"
 #include "game/analytics/variable_tracker.h"
 #include "game/framework/object_config.h"
 #include "game/levels/level_data_base.h"
@@ -185,6 +188,40 @@ TEST_F(LevelManagerTest, TracksThePassedLevelsWhileActive) {
   world.Find("Levels")->SetActive(false);
   LevelManager::UnlockNextLevel();
   EXPECT_EQ(VariableTracker::TryGetData(LevelManager::PASSED_LEVELS_KEY)->currentIntValue, 2);
+}
+
+TEST_F(LevelManagerTest, EachLevelSetsItsFogAndSkyOnTheMainCamera) {
+  TemplateLevels(0, 2);
+  // The first main level brings fog and a sky; the second turns the fog off and keeps the sky.
+  Write("levels/Main0.json", R"({"$type": "TemplateLevelData",
+      "Template": {"$asset": "templates/levels/Main0.json"}, "AdditionsData": [
+        {"ExtensionData": {"$type": "LevelFog", "Color": [0.2, 0.3, 0.4],
+                           "StartDistance": 5, "EndDistance": 25}},
+        {"ExtensionData": {"$type": "LevelSky", "TopColor": [0, 0, 1], "Exponent": 2}}]})");
+  Write("levels/Main1.json", R"({"$type": "TemplateLevelData",
+      "Template": {"$asset": "templates/levels/Main1.json"}, "AdditionsData": [
+        {"ExtensionData": {"$type": "LevelFog", "IsEnable": false}}]})");
+  Scene(std::string(kManager) + R"(, {"name": "Eye", "tag": "MainCamera",
+      "components": [{"type": "Camera"}]})");
+  engine::GameObject& eye = *world.Find("Eye");
+
+  LevelManager::Restart();
+  const auto* fog = eye.GetComponent<engine::Fog>();
+  ASSERT_NE(fog, nullptr);
+  EXPECT_TRUE(fog->enabled());
+  EXPECT_FLOAT_EQ(fog->color.g, 0.3f);
+  EXPECT_EQ(fog->startDistance, 5);
+  EXPECT_EQ(fog->endDistance, 25);
+  const auto* sky = eye.GetComponent<engine::Skybox>();
+  ASSERT_NE(sky, nullptr);
+  EXPECT_EQ(sky->exponent, 2);
+  EXPECT_EQ(eye.GetComponent<engine::Camera>()->clearFlags, engine::CameraClearFlags::Skybox);
+
+  LevelManager::UnlockNextLevel();
+  LevelManager::Restart();
+  EXPECT_FALSE(fog->enabled()) << "the next level's fog is off";
+  EXPECT_EQ(eye.GetComponents<engine::Fog>().size(), 1u) << "set again, not made twice";
+  EXPECT_EQ(sky->exponent, 2) << "a level without a sky keeps the last one";
 }
 
 }  // namespace

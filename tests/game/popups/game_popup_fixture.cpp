@@ -50,7 +50,7 @@ GamePopupTest::GamePopupTest() {
                         Child("taps", R"({"type": "CanvasGroup", "id": "taps.group"})")));
   Write("Resources/Configs/InputConfig.json", R"({"$type": "InputConfig", "Type": "Taps"})");
 
-  for (const char* key : {"Pause", "Restart"}) {
+  for (const char* key : {"Pause", "Restart", "NextLevel"}) {
     subscriptions_.push_back(
         EventManager::Add(key, [this, name = std::string(key)] { raised_.push_back(name); }));
   }

@@ -11,7 +11,7 @@ namespace flockguard::test {
 
 // The popup fixture with the game's popup templates in the PopupsConfig (those standing over
 // play hold the game time, as the shipped ones do), level scenes with the
-// game's screens, and the "Pause" and "Restart" events raised while the test runs.
+// game's screens, and the "Pause", "Restart" and "NextLevel" events raised while the test runs.
 class GamePopupTest : public PopupTest {
  protected:
   GamePopupTest();

@@ -19,6 +19,7 @@
 #include "game/popups/win_popup.h"
 #include "game/ui/loader_screen.h"
 #include "game_popup_fixture.h"
+#include "tests/support/game/level_fixture.h"
 
 namespace flockguard::test {
 namespace {
@@ -113,6 +114,45 @@ TEST_F(GamePopupTest, TheLosePopupRestartsTheLevel) {
   EXPECT_EQ(SaveSystem::Load("saved_level", 0), 1);
   EXPECT_TRUE(Alive<LosePopup>().empty());
 }
+
+// Where no session runs the level (the level loop's scenes), the result popups hand the choice
+// to the loop as events, after closing.
+struct NoSessionCase {
+  const char* name;
+  bool win;
+  const char* raised;
+};
+
+class ResultPopupsWithoutASession : public GamePopupTest,
+                                    public ::testing::WithParamInterface<NoSessionCase> {};
+
+TEST_P(ResultPopupsWithoutASession, RaiseTheLoopsEvent) {
+  LoadLevels(1);
+  if (GetParam().win) {
+    EventManager::Invoke(PopupsEnum::OpenWinPopup, CurrencyReward(nullptr, 3));
+  } else {
+    EventManager::Invoke(PopupsEnum::OpenLosePopup);
+  }
+  Step();
+  if (GetParam().win) {
+    Only<WinPopup>().NextLevel();
+  } else {
+    Only<LosePopup>().RestartLevel();
+  }
+  Step();
+  EXPECT_EQ(Raised(), std::vector<std::string>{GetParam().raised});
+  EXPECT_TRUE(Alive<WinPopup>().empty());
+  EXPECT_TRUE(Alive<LosePopup>().empty());
+  EXPECT_EQ(ActiveLevel(), 1) << "no scene is loaded: the loop builds the level";
+  EXPECT_FALSE(SaveSystem::HasKey("saved_level"));
+  Step(150);
+  EXPECT_EQ(Raised().size(), 1u) << "once";
+}
+
+INSTANTIATE_TEST_SUITE_P(Popups, ResultPopupsWithoutASession,
+                         ::testing::Values(NoSessionCase{"WinNext", true, "NextLevel"},
+                                           NoSessionCase{"LoseRestart", false, "Restart"}),
+                         CaseName());
 
 TEST_F(GamePopupTest, SettingsShowAndStoreTheSwitches) {
   LoadLevels();

@@ -2,6 +2,13 @@
 
 #include <fmt/format.h>
 
+#include "engine/core/game_object.h"
+#include "engine/core/transform.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/canvas_scaler.h"
+#include "engine/ui/image.h"
+#include "engine/ui/joystick.h"
+#include "engine/ui/rect_transform.h"
 #include "game/analytics/variable_tracker.h"
 #include "game/levels/level_manager.h"
 
@@ -42,6 +49,20 @@ void LoopTest::TemplateLevels(int tutorials, int mains) {
   Write("Resources/Configs/LevelsConfig.json",
         fmt::format(R"({{"$type": "LevelsConfig", "Tutorial": [{}], "Main": [{}]}})", tutorialList,
                     mainList));
+}
+
+engine::Joystick& LoopTest::MakeStick() {
+  engine::GameObject& canvas = engine::GameObject::Create("Stick Canvas");
+  canvas.AddComponent<engine::RectTransform>();
+  canvas.AddComponent<engine::Canvas>();
+  canvas.AddComponent<engine::CanvasScaler>();
+  engine::GameObject& base = engine::GameObject::Create("Stick");
+  base.transform().SetParent(&canvas.transform(), false);
+  auto& rect = base.AddComponent<engine::RectTransform>();
+  rect.sizeDelta = {400, 400};
+  rect.anchoredPosition = {0, -600};
+  base.AddComponent<engine::Image>();
+  return base.AddComponent<engine::Joystick>();
 }
 
 }  // namespace flockguard::test

@@ -4,6 +4,10 @@
 
 #include "tests/support/game/session_fixture.h"
 
+namespace engine {
+class Joystick;
+}
+
 namespace flockguard::test {
 
 // A scene of the level loop: no session, only the objects a test gives, with the session
@@ -20,6 +24,9 @@ class LoopTest : public SessionTest {
   // LevelsConfig with `tutorials` and `mains` template levels, "levels/Tutorial<i>.json" and
   // "levels/Main<i>.json", each a template whose root is named after its level.
   void TemplateLevels(int tutorials, int mains);
+  // An on-screen stick in a canvas of its own: the base is 400 x 400 pixels with its centre at
+  // screen (540, 360), so its rim lies 200 pixels out. Needs an engine::EventSystem to be read.
+  static engine::Joystick& MakeStick();
 };
 
 }  // namespace flockguard::test

@@ -1,9 +1,9 @@
-#include "game/controls/joystick_source.h"
+#include "game/controls/rotate_command.h"
 
 #include "engine/reflect/type_builder.h"
 
 namespace flockguard {
 
-FG_DEFINE_TYPE(JoystickSource) {}
+FG_DEFINE_TYPE(RotateCommand) {}
 
 }  // namespace flockguard
