@@ -1,8 +1,10 @@
 #include "game/app/app_setup.h"
 
+#include "engine/core/world.h"
 #include "engine/platform/application.h"
 #include "engine/reflect/type_builder.h"
 #include "game/app/application_config.h"
+#include "game/quests/quests_updater.h"
 
 namespace flockguard {
 
@@ -12,6 +14,7 @@ FG_DEFINE_TYPE(ApplicationConfig) {
 
 void AppSetup::Init() {
   engine::Application::set_targetFrameRate(ApplicationConfig::Instance().targetFrameRate());
+  QuestsUpdater::CreateIfEnabled(engine::World::Current());
 }
 
 }  // namespace flockguard
