@@ -3,12 +3,15 @@
 #include "engine/log/log.h"
 
 namespace engine {
-namespace {
+namespace notification_service_state {
 
 NotificationBackend* current = nullptr;
 std::map<std::string, NotificationChannel, std::less<>> channels;
 
-}  // namespace
+}  // namespace notification_service_state
+
+using notification_service_state::channels;
+using notification_service_state::current;
 
 void NotificationService::Use(NotificationBackend* backend) {
   current = backend;

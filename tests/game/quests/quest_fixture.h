@@ -14,6 +14,10 @@
 
 namespace flockguard::test {
 
+inline constexpr const char* kHour = R"({"$type": "RealTime", "Seconds": 3600})";
+inline constexpr const char* kTenGameSeconds = R"({"$type": "InGameTime", "Seconds": 10})";
+inline constexpr const char* kForever = R"({"$type": "Infinity"})";
+
 inline std::int64_t At(const char* localTime) {
   return *engine::LocalClock::ParseLocalTime(localTime);
 }

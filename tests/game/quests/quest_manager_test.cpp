@@ -11,10 +11,6 @@
 namespace flockguard::test {
 namespace {
 
-constexpr const char* kHour = R"({"$type": "RealTime", "Seconds": 3600})";
-constexpr const char* kTenGameSeconds = R"({"$type": "InGameTime", "Seconds": 10})";
-constexpr const char* kForever = R"({"$type": "Infinity"})";
-
 std::vector<std::string> HeldNames() {
   std::vector<std::string> names;
   for (const QuestData& data : QuestManager::QuestsData())

@@ -12,7 +12,6 @@
 namespace flockguard::test {
 namespace {
 
-constexpr const char* kForever = R"({"$type": "Infinity"})";
 constexpr const char* kWarning = "массив квестов меньше чем количество добавляемых квестов";
 
 class QuestSetTest : public QuestTest {
