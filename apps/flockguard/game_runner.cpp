@@ -62,6 +62,8 @@ void PlayWindowed(GameSystems& systems, const Options& options) {
         [&display](float x, float y) { return display.WindowToScreenPoint(x, y); }};
     while (SDL_PollEvent(&event)) {
       if (event.type == SDL_QUIT) engine::Application::Quit();
+      if (const std::optional<bool> background = engine::SdlBackgroundChange(event))
+        engine::Application::SetInBackground(*background);
       if (auto translated = systems.translator.Translate(event, mapping))
         systems.input->Post(*translated);
     }
@@ -190,6 +192,8 @@ int Play(const Options& options, const FrameObserver& afterFrame) {
   }
   const bool recorded = !systems->recorder || WriteRecording(*systems->recorder, options.record);
   const bool pictured = !systems->display || ScreenshotsWritten(*systems->display);
+  // A run that ends in the background comes back first, so the next run starts in the foreground.
+  Application::SetInBackground(false);
   systems.reset();
   return recorded && pictured ? 0 : 1;
 }

@@ -39,6 +39,9 @@ class DailyReward {
   // and the blocker set, in one write, and the reminder scheduled. False, changing nothing, when
   // it cannot be taken now.
   static bool Earn();
+  // Schedules the reminder for the first moment the next day can be lifted (replacing one
+  // pending).
+  static void ScheduleReminder();
   // Until the next period can begin; for the reminder.
   static engine::LocalClock::Duration TimeUntilNext();
 
@@ -47,7 +50,6 @@ class DailyReward {
 
  private:
   static RealTimeTimer& Timer();
-  static void ScheduleReminder();
 
   static inline std::optional<bool> canEarn_;
   static inline std::optional<RealTimeTimer> timer_;
