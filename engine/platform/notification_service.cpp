@@ -3,28 +3,25 @@
 #include "engine/log/log.h"
 
 namespace engine {
-namespace notification_service_state {
+namespace notification_service {
 
 NotificationBackend* current = nullptr;
 std::map<std::string, NotificationChannel, std::less<>> channels;
 
-}  // namespace notification_service_state
-
-using notification_service_state::channels;
-using notification_service_state::current;
+}  // namespace notification_service
 
 void NotificationService::Use(NotificationBackend* backend) {
-  current = backend;
+  notification_service::current = backend;
 }
 
 NotificationBackend* NotificationService::Current() {
-  return current;
+  return notification_service::current;
 }
 
 void NotificationService::RegisterChannel(const NotificationChannel& channel) {
-  channels[channel.id] = channel;
-  if (current != nullptr) {
-    current->RegisterChannel(channel);
+  notification_service::channels[channel.id] = channel;
+  if (notification_service::current != nullptr) {
+    notification_service::current->RegisterChannel(channel);
   } else {
     Log::Info("Notification channel '{}' registered, no notification service", channel.id);
   }
@@ -32,13 +29,13 @@ void NotificationService::RegisterChannel(const NotificationChannel& channel) {
 
 bool NotificationService::Schedule(const LocalNotification& notification,
                                    std::string_view channelId) {
-  if (channels.find(channelId) == channels.end()) {
+  if (notification_service::channels.find(channelId) == notification_service::channels.end()) {
     Log::Warning("The notification '{}' is not scheduled: its channel '{}' is not registered",
                  notification.title, channelId);
     return false;
   }
-  if (current != nullptr) {
-    current->Schedule(notification, std::string(channelId));
+  if (notification_service::current != nullptr) {
+    notification_service::current->Schedule(notification, std::string(channelId));
   } else {
     Log::Info("Notification '{}' on '{}', no notification service", notification.title, channelId);
   }
@@ -46,15 +43,15 @@ bool NotificationService::Schedule(const LocalNotification& notification,
 }
 
 void NotificationService::Cancel(int id) {
-  if (current != nullptr) current->Cancel(id);
+  if (notification_service::current != nullptr) notification_service::current->Cancel(id);
 }
 
 const std::map<std::string, NotificationChannel, std::less<>>& NotificationService::Channels() {
-  return channels;
+  return notification_service::channels;
 }
 
 void NotificationService::Reset() {
-  channels.clear();
+  notification_service::channels.clear();
 }
 
 }  // namespace engine
