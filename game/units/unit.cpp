@@ -113,6 +113,9 @@ void Unit::Update() {
     if (UnitAnimations* animations = anim.get()) animations->SetFalling(!GroundCheck());
     return;
   }
+  // While game time stands still (a popup, the app in the background) nothing moves, lands or
+  // attacks: a unit must resume exactly where it stopped.
+  if (engine::Time::deltaTime() <= 0) return;
   const std::optional<float> ground = GroundBelow(CurrentPosition());
   if (UnitAnimations* animations = anim.get()) animations->SetFalling(!ground);
   FollowGround(*body, ground);
