@@ -53,7 +53,9 @@ TEST_P(MathFlight, PointsAndCollisions) {
     EXPECT_TRUE(Near(result.Points[static_cast<std::size_t>(index)], point, 1e-5f))
         << "point " << index;
   ASSERT_EQ(result.FirstCollisionPoint.has_value(), c.first.has_value());
-  if (c.first) EXPECT_TRUE(Near(*result.FirstCollisionPoint, *c.first, 1e-4f));
+  if (c.first) {
+    EXPECT_TRUE(Near(*result.FirstCollisionPoint, *c.first, 1e-4f));
+  }
   EXPECT_EQ(result.SecondCollisionPointIndex, c.second);
 }
 
@@ -68,8 +70,8 @@ INSTANTIATE_TEST_SUITE_P(
         FlightCase{
             "NothingInTheWay", kNothing, {0, 10, 5}, kFreeFlight, std::nullopt, std::nullopt},
         FlightCase{"ATriggerVolumeIsFlownThrough",
-                   [](TrajectoryTest& t) {
-                     static_cast<MathFlight&>(t).Wall({0, 0.5f, 0.5f}, {4, 4, 0.2f}, true);
+                   [](TrajectoryTest& test) {
+                     static_cast<MathFlight&>(test).Wall({0, 0.5f, 0.5f}, {4, 4, 0.2f}, true);
                    },
                    {0, 10, 5},
                    kFreeFlight,
@@ -78,8 +80,8 @@ INSTANTIATE_TEST_SUITE_P(
         // A wall across z = 1 (its face at 0.9): the flight comes back along -z.
         FlightCase{
             "AWallSendsItBack",
-            [](TrajectoryTest& t) {
-              static_cast<MathFlight&>(t).Wall({0, 0, 1}, {10, 10, 0.2f});
+            [](TrajectoryTest& test) {
+              static_cast<MathFlight&>(test).Wall({0, 0, 1}, {10, 10, 0.2f});
             },
             {0, 0, 10},
             {{4, {0, -0.023544f, 0.6f}}, {5, {0, -0.04905f, 0.9f}}, {6, {0, -0.06867f, 0.7f}}},
@@ -87,9 +89,9 @@ INSTANTIATE_TEST_SUITE_P(
             std::nullopt},
         // Two walls facing each other: the row ends at the second bounce.
         FlightCase{"TheSecondBounceEndsTheRow",
-                   [](TrajectoryTest& t) {
-                     static_cast<MathFlight&>(t).Wall({0, 0, 1}, {10, 10, 0.2f});
-                     static_cast<MathFlight&>(t).Wall({0, 0, -1.05f}, {10, 10, 0.2f});
+                   [](TrajectoryTest& test) {
+                     static_cast<MathFlight&>(test).Wall({0, 0, 1}, {10, 10, 0.2f});
+                     static_cast<MathFlight&>(test).Wall({0, 0, -1.05f}, {10, 10, 0.2f});
                    },
                    {0, 0, 10},
                    {{5, {0, -0.04905f, 0.9f}}},
