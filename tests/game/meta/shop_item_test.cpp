@@ -11,6 +11,8 @@
 #include "game/meta/currency_reward.h"
 #include "game/shop/shop_handler.h"
 #include "game/shop/shop_item.h"
+#include "game/shop/usage_upgrade_example.h"
+#include "game/upgrades/mono_upgrades.h"
 #include "game/upgrades/upgrade_example.h"
 #include "meta_fixture.h"
 #include "tests/support/game/sound_fixture.h"
@@ -230,6 +232,48 @@ TEST_F(ShopItemTest, TheShopFeelsAndSoundsOnlyAPurchaseMade) {
   EXPECT_TRUE(ShopHandler::TryBuy(*item));
   EXPECT_EQ(vibration->peeks, 1);
   EXPECT_EQ(SoundObjects().size(), 1u);
+}
+
+TEST_F(ShopItemTest, TheUsageExampleReadsBothChainsAndLogsEveryStepWhileEnabled) {
+  auto item = DamageChain();
+  coins->SetCount(5);
+  UsageUpgradeExample* example = nullptr;
+  {
+    engine::World::Batch batch(world);
+    engine::GameObject& object = world.CreateGameObject("Weapon");
+    auto& mono = object.AddComponent<MonoUpgrades>();
+    for (int damage : {1, 2, 3}) {
+      auto record = std::make_unique<UpgradeExample>();
+      record->damage = damage;
+      mono.upgrades.push_back(std::move(record));
+    }
+    example = &object.AddComponent<UsageUpgradeExample>();
+    example->scriptableUpgrades = item;
+  }
+  const auto said = [&](const std::string& line) {
+    return log.Count(engine::LogLevel::Info, line);
+  };
+  world.Step(1.0 / 60.0);
+  EXPECT_EQ(said("current scriptable Damage equal: 10"), 1);
+  EXPECT_EQ(said("current mono Damage equal: 1"), 1);
+
+  example->UpgradeMono();
+  example->UpgradeScriptable();
+  EXPECT_EQ(said("current mono Damage equal: 2"), 1);
+  EXPECT_EQ(said("current scriptable Damage equal: 20"), 1);
+
+  example->BuyScriptableUpgrade();  // the step to 30 costs 10: not bought
+  EXPECT_EQ(said("current scriptable Damage equal: 30"), 0);
+  EXPECT_EQ(coins->Count(), 5);
+
+  example->set_enabled(false);
+  world.Step(1.0 / 60.0);
+  example->UpgradeMono();
+  EXPECT_EQ(said("current mono Damage equal: 3"), 0) << "not heard while disabled";
+  example->set_enabled(true);
+  world.Step(1.0 / 60.0);
+  example->UpgradeMono();
+  EXPECT_EQ(said("current mono Damage equal: 3"), 1) << "the last step, clamped";
 }
 
 }  // namespace
