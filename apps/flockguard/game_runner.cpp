@@ -15,7 +15,9 @@
 #include "engine/physics/layer_mask.h"
 #include "engine/physics/layer_settings.h"
 #include "engine/platform/application.h"
+#include "engine/platform/desktop_notifications.h"
 #include "engine/platform/json_lines_event_log.h"
+#include "engine/platform/notification_service.h"
 #include "engine/platform/preference_store.h"
 #include "engine/platform/preferences.h"
 #include "engine/render/screen.h"
@@ -60,6 +62,8 @@ void PlayWindowed(GameSystems& systems, const Options& options) {
         [&display](float x, float y) { return display.WindowToScreenPoint(x, y); }};
     while (SDL_PollEvent(&event)) {
       if (event.type == SDL_QUIT) engine::Application::Quit();
+      if (const std::optional<bool> background = engine::SdlBackgroundChange(event))
+        engine::Application::SetInBackground(*background);
       if (auto translated = systems.translator.Translate(event, mapping))
         systems.input->Post(*translated);
     }
@@ -104,6 +108,8 @@ bool ScreenshotsWritten(const engine::Display& display) {
 // However Play leaves, the store and the event log it used stop being the current ones.
 struct ReleaseServicesOnExit {
   ~ReleaseServicesOnExit() {
+    engine::NotificationService::Use(nullptr);
+    engine::NotificationService::Reset();
     engine::SdkEvents::Use(nullptr);
     engine::Preferences::Use(nullptr);
     // Configuration assets belong to this run's content folder.
@@ -151,6 +157,12 @@ int Play(const Options& options, const FrameObserver& afterFrame) {
   std::unique_ptr<JsonLinesEventLog> events = JsonLinesEventLog::Open(eventsPath);
   if (!events) Log::Warning("Playing on without the event log");
   SdkEvents::Use(events.get());
+  // A desktop has no notification service: what a phone would show is logged, and kept as JSON
+  // lines beside the events.
+  std::unique_ptr<JsonLinesEventLog> notificationLog =
+      JsonLinesEventLog::Open(eventsPath.parent_path() / "notifications.jsonl");
+  DesktopNotifications notifications(notificationLog.get());
+  NotificationService::Use(&notifications);
 
   std::string error;
   std::unique_ptr<GameSystems> systems = GameSystems::Create(options, windowed, error);
@@ -180,6 +192,8 @@ int Play(const Options& options, const FrameObserver& afterFrame) {
   }
   const bool recorded = !systems->recorder || WriteRecording(*systems->recorder, options.record);
   const bool pictured = !systems->display || ScreenshotsWritten(*systems->display);
+  // A run that ends in the background comes back first, so the next run starts in the foreground.
+  Application::SetInBackground(false);
   systems.reset();
   return recorded && pictured ? 0 : 1;
 }

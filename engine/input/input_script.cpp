@@ -16,11 +16,11 @@ namespace {
 
 using Action = InputScriptStep::Action;
 
-constexpr std::array<std::string_view, 11> kMembers = {"frame",  "time",   "touch", "mouse",
-                                                       "drag",   "click",  "press", "release",
-                                                       "finger", "button", "at"};
-constexpr std::array<std::string_view, 6> kActionMembers = {"touch", "mouse", "drag",
-                                                            "click", "press", "release"};
+constexpr std::array<std::string_view, 12> kMembers = {"frame", "time",   "touch",  "mouse",
+                                                       "drag",  "click",  "press",  "release",
+                                                       "app",   "finger", "button", "at"};
+constexpr std::array<std::string_view, 7> kActionMembers = {"touch", "mouse",   "drag", "click",
+                                                            "press", "release", "app"};
 
 // The actions of "touch" and "mouse" steps by their phase names.
 struct PointerAction {
@@ -171,6 +171,20 @@ bool ReadNamed(const Json& json, std::string_view member, InputScriptStep& step,
   return true;
 }
 
+bool ReadApp(const Json& json, InputScriptStep& step, ReadContext& context) {
+  ReadScope scope(context, "app");
+  const Json& value = json["app"];
+  if (value == "background") {
+    step.action = Action::Background;
+  } else if (value == "foreground") {
+    step.action = Action::Foreground;
+  } else {
+    context.Error("expected \"background\" or \"foreground\", found {}", DescribeJson(value));
+    return false;
+  }
+  return true;
+}
+
 bool ReadStep(const Json& json, InputScriptStep& step, ReadContext& context) {
   if (!json.is_object()) {
     context.Error("expected a step object, found {}", DescribeJson(json));
@@ -191,7 +205,7 @@ bool ReadStep(const Json& json, InputScriptStep& step, ReadContext& context) {
   if (actions.size() != 1) {
     context.Error(
         "a step needs exactly one of \"touch\", \"mouse\", \"drag\", \"click\", "
-        "\"press\" and \"release\", found {}",
+        "\"press\", \"release\" and \"app\", found {}",
         actions.size());
     return false;
   }
@@ -200,6 +214,8 @@ bool ReadStep(const Json& json, InputScriptStep& step, ReadContext& context) {
     ok = ReadPointerAction(json, action, step, context) && ok;
   } else if (action == "drag") {
     ok = ReadDrag(json, step, context) && ok;
+  } else if (action == "app") {
+    ok = ReadApp(json, step, context) && ok;
   } else {
     ok = ReadNamed(json, action, step, context) && ok;
   }
@@ -251,6 +267,12 @@ Json StepToJson(const InputScriptStep& step) {
       break;
     case Action::Release:
       json["release"] = step.name;
+      break;
+    case Action::Background:
+      json["app"] = "background";
+      break;
+    case Action::Foreground:
+      json["app"] = "foreground";
       break;
     default:  // the pointer actions, written above
       break;

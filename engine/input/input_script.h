@@ -31,7 +31,9 @@ struct InputScriptStep {
     Drag,
     Click,
     Press,
-    Release
+    Release,
+    Background,
+    Foreground
   };
 
   // When: exactly one of them. Frames count from 0, the first frame the player runs; time is
@@ -63,14 +65,17 @@ struct InputScriptStep {
 //       { "frame": 91, "mouse": "up" },
 //       { "frame": 120, "click": "Play Button" },
 //       { "frame": 130, "press": "space" },
-//       { "frame": 131, "release": "space" } ] }
+//       { "frame": 131, "release": "space" },
+//       { "frame": 200, "app": "background" },
+//       { "frame": 260, "app": "foreground" } ] }
 //
 // Each step has "frame" or "time" and one action: "touch" (down, move, up, or cancel as when the
 // system takes a touch away), "mouse" (down, move, up; "button" 0..2, default 0), "drag" (down
 // at "from", one move a frame for "frames" frames ending at "to", up at "to" the frame after),
 // "click" (a touch down and, the next frame, up at the centre of the interface element of that
-// object name), "press" and "release" (a key name). "finger" (default 0) picks the finger of
-// touch, drag and click steps.
+// object name), "press" and "release" (a key name), "app" (the application sent to the
+// "background", as a phone's home button does, or back to the "foreground"). "finger" (default 0)
+// picks the finger of touch, drag and click steps.
 class InputScript {
  public:
   struct LoadResult;

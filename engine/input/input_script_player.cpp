@@ -5,6 +5,7 @@
 #include "engine/core/world.h"
 #include "engine/input/input.h"
 #include "engine/log/log.h"
+#include "engine/platform/application.h"
 
 namespace engine {
 namespace {
@@ -118,6 +119,13 @@ void InputScriptPlayer::Run(const InputScriptStep& step) {
       break;
     case Action::Release:
       Schedule(0, InputEvent::Key(InputEventKind::KeyUp, step.name));
+      break;
+    // Not input: the platform's lifecycle, told at once, before this frame's input applies.
+    case Action::Background:
+      Application::SetInBackground(true);
+      break;
+    case Action::Foreground:
+      Application::SetInBackground(false);
       break;
   }
 }

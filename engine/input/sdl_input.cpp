@@ -99,4 +99,21 @@ std::optional<InputEvent> SdlInputTranslator::Translate(const SDL_Event& event,
   }
 }
 
+std::optional<bool> SdlBackgroundChange(const SDL_Event& event) {
+  switch (event.type) {
+    case SDL_APP_WILLENTERBACKGROUND:
+    case SDL_APP_DIDENTERBACKGROUND:
+      return true;
+    case SDL_APP_WILLENTERFOREGROUND:
+    case SDL_APP_DIDENTERFOREGROUND:
+      return false;
+    case SDL_WINDOWEVENT:
+      if (event.window.event == SDL_WINDOWEVENT_MINIMIZED) return true;
+      if (event.window.event == SDL_WINDOWEVENT_RESTORED) return false;
+      return std::nullopt;
+    default:
+      return std::nullopt;
+  }
+}
+
 }  // namespace engine

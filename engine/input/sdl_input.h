@@ -37,4 +37,9 @@ class SdlInputTranslator {
   std::vector<std::optional<std::int64_t>> fingers_;  // index = engine finger id
 };
 
+// Whether an SDL event sends the application to the background (true) or brings it back
+// (false): the phone's lifecycle events, which SDL delivers on Android and iOS, and a desktop
+// window minimised or restored. Nothing for any other event.
+std::optional<bool> SdlBackgroundChange(const SDL_Event& event);
+
 }  // namespace engine

@@ -1,6 +1,7 @@
 #include "engine/platform/application.h"
 
 #include <utility>
+#include <vector>
 
 #include "engine/log/log.h"
 
@@ -12,6 +13,9 @@ struct ApplicationState {
   int targetFrameRate = 60;
   std::string version = "0.0.0";
   std::function<void(const std::string&)> urlOpener;
+  bool inBackground = false;
+  std::vector<std::pair<int, Application::PauseListener>> pauseListeners;
+  int lastListener = 0;
 };
 
 ApplicationState& State() {
@@ -54,6 +58,30 @@ void Application::OpenURL(std::string_view url) {
 }
 void Application::set_urlOpener(std::function<void(const std::string&)> opener) {
   State().urlOpener = std::move(opener);
+}
+
+void Application::SetInBackground(bool inBackground) {
+  if (State().inBackground == inBackground) return;
+  State().inBackground = inBackground;
+  Log::Info("The application went to the {}", inBackground ? "background" : "foreground");
+  // A copy: a listener may add or remove listeners while it is told.
+  const auto listeners = State().pauseListeners;
+  for (const auto& [id, listener] : listeners)
+    listener(inBackground);
+}
+
+bool Application::isInBackground() {
+  return State().inBackground;
+}
+
+int Application::AddPauseListener(PauseListener listener) {
+  const int id = ++State().lastListener;
+  State().pauseListeners.emplace_back(id, std::move(listener));
+  return id;
+}
+
+void Application::RemovePauseListener(int id) {
+  std::erase_if(State().pauseListeners, [id](const auto& entry) { return entry.first == id; });
 }
 
 }  // namespace engine

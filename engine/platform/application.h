@@ -24,6 +24,16 @@ class Application {
   // installed; without one the request is only logged.
   static void OpenURL(std::string_view url);
   static void set_urlOpener(std::function<void(const std::string&)> opener);
+
+  // The application sent to the background (a phone's home button or a call, a minimised window)
+  // and back. Each change is told once to every listener, in the order they were added; setting
+  // the state it is in tells nobody.
+  using PauseListener = std::function<void(bool inBackground)>;
+  static void SetInBackground(bool inBackground);
+  static bool isInBackground();
+  // Returns the id RemovePauseListener takes.
+  static int AddPauseListener(PauseListener listener);
+  static void RemovePauseListener(int id);
 };
 
 }  // namespace engine

@@ -26,6 +26,7 @@
 #include "game/units/wolf_killer.h"
 #include "level_play.h"
 #include "replay_manifest.h"
+#include "state_hash.h"
 
 namespace flockguard::test {
 namespace {
@@ -36,37 +37,6 @@ std::string NextScene(const std::string& scene) {
   const auto found = std::find(scenes.begin(), scenes.end(), scene);
   if (found == scenes.end()) return "(not in the build list)";
   return std::next(found) == scenes.end() ? scene : *std::next(found);
-}
-
-void HashBytes(std::uint64_t& hash, const void* data, std::size_t size) {
-  const auto* bytes = static_cast<const unsigned char*>(data);
-  for (std::size_t i = 0; i < size; ++i) {
-    hash ^= bytes[i];
-    hash *= 1099511628211ull;
-  }
-}
-
-void HashObject(std::uint64_t& hash, const engine::Transform& transform) {
-  const engine::GameObject& object = transform.gameObject();
-  HashBytes(hash, object.name().data(), object.name().size());
-  const bool active = object.activeSelf();
-  HashBytes(hash, &active, sizeof active);
-  const engine::Vector3 position = transform.position();
-  const engine::Quaternion rotation = transform.rotation();
-  const engine::Vector3 scale = transform.localScale();
-  HashBytes(hash, &position, sizeof position);
-  HashBytes(hash, &rotation, sizeof rotation);
-  HashBytes(hash, &scale, sizeof scale);
-  for (const engine::Transform* child : transform.children())
-    HashObject(hash, *child);
-}
-
-// Every object of the active scene: names, active flags and poses, bit for bit.
-std::uint64_t ActiveSceneHash() {
-  std::uint64_t hash = 14695981039346656037ull;
-  for (const engine::GameObject* root : engine::SceneManager::GetActiveScene().GetRootGameObjects())
-    HashObject(hash, root->transform());
-  return hash;
 }
 
 // One line per object: its path, who poses it, its active flag and world pose. The physics

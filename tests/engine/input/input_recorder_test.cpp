@@ -43,6 +43,10 @@ std::string ActionName(Action action) {
       return "press";
     case Action::Release:
       return "release";
+    case Action::Background:
+      return "background";
+    case Action::Foreground:
+      return "foreground";
   }
   return "?";
 }

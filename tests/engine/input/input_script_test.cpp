@@ -5,6 +5,7 @@
 #include "engine/core/time.h"
 #include "engine/input/input_script.h"
 #include "engine/input/input_script_player.h"
+#include "engine/platform/application.h"
 #include "input_fixture.h"
 #include "tests/support/engine/scratch_dir.h"
 
@@ -130,6 +131,23 @@ TEST_F(InputTest, ClickingFindsTheElementThroughTheInterface) {
   EXPECT_TRUE(log.Contains(LogLevel::Error, "test.json: /steps/1: cannot click 'Missing'"));
 }
 
+TEST_F(InputTest, AppStepsSendTheApplicationAwayAndBackOnTheirFrames) {
+  InputScriptPlayer player(world, Script(R"({"steps": [
+      { "frame": 1, "app": "background" }, { "frame": 3, "app": "foreground" } ]})"));
+  std::vector<bool> heard;
+  const int listener = Application::AddPauseListener([&](bool away) { heard.push_back(away); });
+  std::vector<bool> states;
+  for (int frame = 0; frame < 5; ++frame) {
+    Step();
+    states.push_back(Application::isInBackground());
+  }
+  Application::RemovePauseListener(listener);
+  EXPECT_EQ(states, (std::vector<bool>{false, true, true, false, false}));
+  EXPECT_EQ(heard, (std::vector<bool>{true, false})) << "each change told once";
+  EXPECT_EQ(Script(R"({"steps": [{"frame": 2, "app": "background"}]})").ToText(),
+            "{\"steps\": [\n  {\"frame\":2,\"app\":\"background\"}\n]}\n");
+}
+
 TEST(InputScriptErrors, NameTheSourceAndThePath) {
   struct Case {
     std::string text;
@@ -159,6 +177,10 @@ TEST(InputScriptErrors, NameTheSourceAndThePath) {
       {R"({"steps": [{"frame": 1, "click": "A", "fingre": 1}]})",
        "test.json: /steps/0/fingre: unknown member"},
       {R"({"steps": [{"frame": 1, "click": "A", "press": "a"}]})",
+       "test.json: /steps/0: a step needs exactly one of"},
+      {R"({"steps": [{"frame": 1, "app": "sleep"}]})",
+       "test.json: /steps/0/app: expected \"background\" or \"foreground\""},
+      {R"({"steps": [{"frame": 1, "app": "background", "press": "a"}]})",
        "test.json: /steps/0: a step needs exactly one of"},
       {R"({"stpes": []})", "test.json: /: expected {\"steps\": [...]}"},
       {"{\"steps\": [\n  {\"frame\": 1,}]}", "test.json: line 2"},

@@ -101,5 +101,29 @@ TEST(SdlInputTranslator, KeysGetEngineNamesAndRepeatsAreDropped) {
   EXPECT_FALSE(translator.Translate(Key(SDL_KEYDOWN, SDLK_SPACE, 1), kHalfScale));
 }
 
+TEST(SdlBackgroundChange, ThePhonesLifecycleAndAMinimisedWindowSendTheGameAway) {
+  struct Case {
+    Uint32 type;
+    Uint8 windowEvent;
+    std::optional<bool> background;
+  };
+  const Case cases[] = {
+      {SDL_APP_WILLENTERBACKGROUND, 0, true},
+      {SDL_APP_DIDENTERBACKGROUND, 0, true},
+      {SDL_APP_WILLENTERFOREGROUND, 0, false},
+      {SDL_APP_DIDENTERFOREGROUND, 0, false},
+      {SDL_WINDOWEVENT, SDL_WINDOWEVENT_MINIMIZED, true},
+      {SDL_WINDOWEVENT, SDL_WINDOWEVENT_RESTORED, false},
+      {SDL_WINDOWEVENT, SDL_WINDOWEVENT_FOCUS_LOST, std::nullopt},
+      {SDL_MOUSEMOTION, 0, std::nullopt},
+  };
+  for (const Case& c : cases) {
+    SDL_Event event{};
+    event.type = c.type;
+    event.window.event = c.windowEvent;
+    EXPECT_EQ(SdlBackgroundChange(event), c.background) << c.type << "/" << int(c.windowEvent);
+  }
+}
+
 }  // namespace
 }  // namespace engine

@@ -19,6 +19,7 @@
 #include "game/framework/object_config.h"
 #include "game/persistence/save_system.h"
 #include "game/popups/license_popup.h"
+#include "game/quests/quests_updater.h"
 #include "game/ui/loader_screen.h"
 #include "game/ui/popup_background.h"
 #include "tests/support/engine/log_capture.h"
@@ -59,6 +60,8 @@ class StartUp : public ::testing::Test {
           R"({"$type": "SaveConfig", "SavingBackend": {"$type": "PrefsSavingType"}})");
     Write("Resources/Configs/ApplicationConfig.json",
           R"({"$type": "ApplicationConfig", "TargetFrameRate": 30})");
+    Write("Resources/Configs/MetaGameConfig.json", R"({"$type": "MetaGameConfig"})");
+    Write("Resources/Configs/QuestsConfig.json", R"({"$type": "QuestsConfig"})");
     Write("scenes/Loading.json", kLoadingScene);
     Write("Resources/Configs/PopupsConfig.json", R"({"$type": "PopupsConfig",
       "popups": [{"$asset": "popups/license.json"}],
@@ -229,6 +232,17 @@ TEST_F(StartUp, TheFirstMainHandlerSurvivesAndALaterOneRemovesItself) {
 TEST_F(StartUp, AppSetupTakesTheFrameRateFromItsConfig) {
   AppSetup::Init();
   EXPECT_EQ(engine::Application::targetFrameRate(), 30);
+}
+
+TEST_F(StartUp, AppSetupStartsTheOneQuestTickerThatOutlivesSceneLoads) {
+  SaveSystem::Save("LicenseAccept", 1);
+  PlayUntilLoaded();
+  AppSetup::Init();
+  AppSetup::Init();
+  const auto tickers = engine::FindObjectsOfType<QuestsUpdater>();
+  ASSERT_EQ(tickers.size(), 1u);
+  EXPECT_EQ(tickers[0]->gameObject().name(), "Quests Updater");
+  EXPECT_EQ(tickers[0]->gameObject().scene(), &world.persistentScene());
 }
 
 }  // namespace

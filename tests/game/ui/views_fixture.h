@@ -7,10 +7,9 @@
 
 #include "engine/anim/animation_system.h"
 #include "engine/assets/asset_database.h"
-#include "engine/assets/instantiate.h"
-#include "engine/assets/template.h"
 #include "engine/core/transform.h"
 #include "engine/tween/tween_manager.h"
+#include "tests/support/engine/built_objects.h"
 #include "tests/support/engine/scratch_dir.h"
 #include "tests/support/engine/world_fixture.h"
 
@@ -21,13 +20,7 @@ namespace flockguard::test {
 class ViewsTest : public engine::test::WorldTest {
  protected:
   // Builds a template of `objects` (a JSON array of object entries, the first the root).
-  engine::GameObject& Build(const std::string& objects) {
-    const engine::Template source(
-        "Views", engine::Json::parse(R"({"template": "Views", "objects": )" + objects + "}"));
-    engine::GameObject* root = engine::Instantiate(source);
-    if (root == nullptr) throw std::runtime_error("the views did not build");
-    return *root;
-  }
+  engine::GameObject& Build(const std::string& objects) { return engine::BuildObjects(objects); }
 
   // The component T of the object at `path` under `root` ("" for the root itself).
   template <typename T>
