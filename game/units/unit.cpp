@@ -1,5 +1,7 @@
 #include "game/units/unit.h"
 
+#include <utility>
+
 #include <algorithm>
 #include <cmath>
 
@@ -100,7 +102,9 @@ void Unit::Start() {
   const engine::Transform* nearest =
       path_ ? path_->GetNearestPoint(transform().position()) : nullptr;
   if (nearest != nullptr) {
-    SetTargetPos(nearest->position());
+    // Taken at the first frame that moves: a unit started while game time stands still (made
+    // during a popup or with the app away) must set off from where play resumes it.
+    startTarget_ = nearest->position();
   } else {
     engine::Log::Error("Unit '{}' found no level path with points{}; it stands where it is", name(),
                        path_ ? "" : " (there is no PathController)");
@@ -116,6 +120,7 @@ void Unit::Update() {
   // While game time stands still (a popup, the app in the background) nothing moves, lands or
   // attacks: a unit must resume exactly where it stopped.
   if (engine::Time::deltaTime() <= 0) return;
+  if (startTarget_) SetTargetPos(*std::exchange(startTarget_, std::nullopt));
   const std::optional<float> ground = GroundBelow(CurrentPosition());
   if (UnitAnimations* animations = anim.get()) animations->SetFalling(!ground);
   FollowGround(*body, ground);

@@ -114,6 +114,7 @@ class Unit final : public engine::Behaviour, public IDestroyable {
   engine::Ref<engine::Collider>
       collider_;  // the body's shape, whose size obstacles are tested with
   engine::Vector3 targetPos_{0, 0, 0};
+  std::optional<engine::Vector3> startTarget_;  // the path point to set off for, until then
   engine::Ref<Unit> unitTarget_;
   engine::Ref<PathController> path_;
   float speed_ = 0;
