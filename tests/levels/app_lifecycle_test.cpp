@@ -105,7 +105,8 @@ TEST_F(AppLifecycleTest, AKillInTheBackgroundLosesNoValueThatWasWaiting) {
                      [](nlohmann::json& config) { config["_isAutoSave"] = false; });
     play.options.inputScript =
         Script(c.sentAway ? std::optional<long>(win) : std::nullopt, 0, "kill.json");
-    VariableTracker::datas.clear();
+    // A run of its own: nothing the tracker read or cached in an earlier play of this process.
+    VariableTracker::Reset();
     const pid_t child = fork();
     if (child == 0) {
       play.Play("Level01", win + 10, [&](long played) {
